@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// Connections to the program's SQLite files. Every data control on the same file
+// shares one connection, so several controls can write inside one transaction.
+namespace Database {
+
+// The shared connection for a database file, opened on first use. The file must
+// exist: opening never creates one.
+QSqlDatabase Connection(const QString &filePath);
+
+// Drops a file's connection once no data control uses it (controls call these).
+void Acquire(const QString &filePath);
+void Release(const QString &filePath);
+
+// Empty when the file exists and is a readable SQLite database holding every
+// listed table; otherwise a short description of what is wrong.
+QString CheckFile(const QString &filePath, const QStringList &requiredTables);
+
+// The column names of a table, in the table's order.
+QStringList Columns(const QString &filePath, const QString &table);
+
+// Quotes an identifier for SQL text ("Group", "Date", "1" …).
+QString QuoteName(const QString &name);
+
+}  // namespace Database
+
+// Rolls back unless committed: rows that must change together go through one.
+class DbTransaction {
+public:
+    explicit DbTransaction(const QString &filePath);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction &) = delete;
+    DbTransaction &operator=(const DbTransaction &) = delete;
+
+    bool started() const { return m_started; }
+    bool commit();
+
+private:
+    QSqlDatabase m_db;
+    bool m_started = false;
+    bool m_done = false;
+};

@@ -1,0 +1,367 @@
+#include "frm1.h"
+
+#include "app_context.h"
+#include "bindings.h"
+#include "clinic_panel.h"
+#include "data_control.h"
+#include "database.h"
+#include "frm1_texts.h"
+#include "leading_number.h"
+#include "settings_panel.h"
+#include "single_instance.h"
+#include "skin_apply.h"
+#include "theme_panel.h"
+#include "twips.h"
+#include "windows.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+const char *const kThemeQuery = "SELECT * FROM Theme ";
+const char *const kIdeQuery = "SELECT * FROM IDE ";
+const char *const kAnswerQuery = "SELECT * FROM Answer ";
+const char *const kQusQuery = "SELECT * FROM QUS ";
+
+}  // namespace
+
+Frm1::Frm1(AppContext &ctx)
+    : QWidget(nullptr), m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("Frm1"));
+    setWindowTitle(QStringLiteral("Talvex-21"));
+    setLayoutDirection(Qt::RightToLeft);
+    SetClientSizeTwips(this, 11040, 8805);
+    BuildFixedParts();
+    BuildButtonFrame();
+    m_frame1 = MakePanel("Frame1");
+    m_frame6 = MakePanel("Frame6");
+    m_frame8 = MakePanel("Frame8");
+    m_frame9 = MakePanel("Frame9");
+    m_frame10 = MakePanel("Frame10");
+    m_settings = new SettingsPanel(*this);
+    m_theme = new ThemePanel(*this);
+    m_clinic = new ClinicPanel(*this);
+    m_loadRefused = !Load();
+}
+
+Frm1::~Frm1() = default;
+
+Frm1 *Frm1::ShowMainWindow(AppContext &ctx)
+{
+    Frm1 *frm = ctx.windows().get<Frm1>();
+    if (frm->loadRefused()) {
+        ctx.windows().unload(frm);
+        return nullptr;
+    }
+    frm->show();
+    MoveWindowTwips(frm, 2340, 765);
+    return frm;
+}
+
+QFrame *Frm1::MakePanel(const char *name)
+{
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setProperty("panel", true);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->hide();
+    return frame;
+}
+
+void Frm1::BuildFixedParts()
+{
+    m_skinLabel1 = new QLabel(this);
+    m_skinLabel1->setObjectName(QStringLiteral("SkinLabel1"));
+    m_skinLabel1->setProperty("role", QStringLiteral("title"));
+    m_skinLabel1->setAlignment(Qt::AlignCenter);
+    QFont titleFont = m_skinLabel1->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    m_skinLabel1->setFont(titleFont);
+    PlaceTwips(m_skinLabel1, 120, 90, 10800, 690);
+
+    m_skinLabel2 = new QLabel(this);
+    m_skinLabel2->setObjectName(QStringLiteral("SkinLabel2"));
+    m_skinLabel2->setProperty("role", QStringLiteral("hint"));
+    m_skinLabel2->setWordWrap(true);
+    m_skinLabel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(m_skinLabel2, 120, 7230, 10800, 660);
+    m_skinLabel2->hide();
+
+    m_skinLabel9 = new QLabel(this);
+    m_skinLabel9->setObjectName(QStringLiteral("SkinLabel9"));
+    m_skinLabel9->setLayoutDirection(Qt::LeftToRight);
+    m_skinLabel9->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceTwips(m_skinLabel9, 150, 8400, 2400, 330);
+
+    m_txtmosh = new QLineEdit(this);
+    m_txtmosh->setObjectName(QStringLiteral("Txtmosh"));
+    m_txtmosh->hide();
+
+    // Bound to Answer.Code of Adodc4; nothing reads it.
+    m_code = new QLineEdit(this);
+    m_code->setObjectName(QStringLiteral("TxtAnswerCode"));
+    m_code->setFrame(false);
+    m_code->hide();
+
+    setMouseTracking(true);
+}
+
+void Frm1::BuildButtonFrame()
+{
+    m_frame7 = new QFrame(this);
+    m_frame7->setObjectName(QStringLiteral("Frame7"));
+    m_frame7->setProperty("panel", true);
+    m_frame7->setFrameShape(QFrame::StyledPanel);
+    m_frame7->setMouseTracking(true);
+    m_frame7->installEventFilter(this);
+    PlaceTwips(m_frame7, 8400, 855, 2520, 7140);
+
+    struct ButtonSpec {
+        const char *name;
+        QString caption;
+        void (Frm1::*handler)();
+    };
+    const ButtonSpec buttons[] = {
+        {"Command1", Frm1Texts::Command1(), nullptr},
+        {"Command2", Frm1Texts::Command2(), nullptr},
+        {"Command3", Frm1Texts::Command3(), &Frm1::Command3_Click},
+        {"Command4", Frm1Texts::Command4(), &Frm1::Command4_Click},
+        {"Command11", Frm1Texts::Command11(), &Frm1::Command11_Click},
+        {"Command5", Frm1Texts::Command5(), &Frm1::Command5_Click},
+        {"Command9", Frm1Texts::Command9(), &Frm1::Command9_Click},
+        {"CmdPasokh", Frm1Texts::CmdPasokh(), &Frm1::CmdPasokh_Click},
+        {"Command12", Frm1Texts::Command12(), &Frm1::Command12_Click},
+        {"Command13", Frm1Texts::Command13(), &Frm1::Command13_Click},
+        {"Command6", Frm1Texts::Exit(), &Frm1::Command6_Click},
+    };
+    int top = 150;
+    for (const ButtonSpec &spec : buttons) {
+        auto *b = new QPushButton(spec.caption, m_frame7);
+        b->setObjectName(QString::fromLatin1(spec.name));
+        PlaceTwips(b, 150, top, 2220, 510);
+        top += 600;
+        if (spec.handler)
+            connect(b, &QPushButton::clicked, this, spec.handler);
+    }
+
+    m_text3 = new QLineEdit(QStringLiteral("1"), m_frame7);
+    m_text3->setObjectName(QStringLiteral("Text3"));
+    m_text3->setFrame(false);
+    m_text3->hide();
+}
+
+QPushButton *Frm1::button(const char *name) const
+{
+    return findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+bool Frm1::Load()
+{
+    if (AnotherCopyRunning(m_ctx.programFolder())) {
+        m_ctx.dialogs().messageBox(this, Frm1Texts::AlreadyRunning(), QStringLiteral("Warnnig"), MsgButtons::Ok,
+                                   MsgIcon::Information, true);
+        m_ctx.shell().endProgram();
+        return false;
+    }
+    m_skinLabel9->setText(ProgramTitle() + QLatin1Char(' ') + QStringLiteral("2.4"));
+    MoveWindowTwips(this, 2340, 765);
+    if (!CheckDatabaseFiles())
+        return false;
+    OpenDataControls();
+    m_currentSkin = ApplyCurrentSkin(this, m_ctx.programFolder());
+    setCloseFlag(QStringLiteral("2"));
+    BindPicture(m_adodc1, m_settings->Picture2(), QStringLiteral("logo"));
+    BuildContactBlock();
+    return true;
+}
+
+bool Frm1::CheckDatabaseFiles()
+{
+    const struct {
+        QString path;
+        QStringList tables;
+    } files[] = {
+        {m_ctx.mainDatabase(), {QStringLiteral("IDE"), QStringLiteral("Answer"), QStringLiteral("QUS")}},
+        {m_ctx.themeDatabase(), {QStringLiteral("Theme")}},
+    };
+    for (const auto &file : files) {
+        const QString problem = Database::CheckFile(file.path, file.tables);
+        if (problem.isEmpty())
+            continue;
+        m_ctx.dialogs().messageBox(this, Frm1Texts::DatabaseUnreadable(QFileInfo(file.path).absoluteFilePath(), problem),
+                                   QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Critical, true);
+        m_ctx.shell().endProgram();
+        return false;
+    }
+    return true;
+}
+
+void Frm1::OpenDataControls()
+{
+    const QString theme = m_ctx.themeDatabase();
+    const QString main = m_ctx.mainDatabase();
+    auto make = [this](const char *name) { return new DataControl(QString::fromLatin1(name), this); };
+    m_adodc1 = make("Adodc1");
+    m_adodc2 = make("Adodc2");
+    m_adodc3 = make("Adodc3");
+    m_adodc4 = make("Adodc4");
+    m_adodc5 = make("Adodc5");
+    m_adodc12 = make("Adodc12");
+    m_adodc13 = make("Adodc13");
+    // Bound boxes follow their control from the first Refresh on, so the clinic
+    // name and the code term reach their captions as the row arrives.
+    m_clinic->BindBoxes(m_adodc1);
+    BindText(m_adodc4, m_code, QStringLiteral("Code"));
+    m_settings->BindCheck1(m_adodc13);
+
+    m_adodc1->open(theme, QString::fromLatin1(kThemeQuery));
+    m_adodc2->open(main, QString::fromLatin1(kIdeQuery));
+    m_adodc3->open(main, QString::fromLatin1(kAnswerQuery));
+    m_adodc4->open(main, QString::fromLatin1(kAnswerQuery));
+    m_adodc5->open(main, QString::fromLatin1(kIdeQuery));
+    m_adodc12->open(main, QString::fromLatin1(kQusQuery));
+    m_adodc13->open(theme, QString::fromLatin1(kThemeQuery));
+}
+
+QString Frm1::codeTerm() const
+{
+    return m_clinic->Text23()->text();
+}
+
+QString Frm1::contactBlock() const
+{
+    return m_txtmosh->text();
+}
+
+void Frm1::BuildContactBlock()
+{
+    m_txtmosh->setText(QString());
+    QString block;
+    for (QLineEdit *box : m_clinic->ContactBoxes()) {
+        if (!box->text().isEmpty())
+            block += box->text() + QStringLiteral("\r\n");
+    }
+    m_txtmosh->setText(block);
+}
+
+void Frm1::HidePanels()
+{
+    for (QFrame *frame : {m_frame1, m_frame6, m_frame10, m_frame8, m_frame9})
+        frame->hide();
+    if (QPushButton *b = button("Command1"))
+        b->setEnabled(true);
+    if (m_adodc2 && m_adodc2->RecordCount() >= 1)
+        m_adodc2->Refresh();
+}
+
+void Frm1::ReapplySkin()
+{
+    m_currentSkin = ApplyCurrentSkin(this, m_ctx.programFolder());
+}
+
+void Frm1::setCloseFlag(const QString &flag)
+{
+    m_text3->setText(flag);
+}
+
+QString Frm1::closeFlag() const
+{
+    return m_text3->text();
+}
+
+bool Frm1::AnswersExist() const
+{
+    return m_adodc3 && m_adodc3->RecordCount() >= 1;
+}
+
+void Frm1::RunClosingSteps()
+{
+    if (m_adodc2)
+        m_adodc2->Refresh();
+    if (LeadingNumber(closeFlag()) == 1)
+        return;
+    HidePanels();
+    if (m_adodc2)
+        m_adodc2->Refresh();
+}
+
+void Frm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_ctx.shell().ending() || m_loadRefused)
+        return;
+    RunClosingSteps();
+    m_ctx.windows().unload(this);
+}
+
+bool Frm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_frame7 && event->type() == QEvent::MouseMove)
+        HideHint();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Frm1::mouseMoveEvent(QMouseEvent *event)
+{
+    HideHint();
+    QWidget::mouseMoveEvent(event);
+}
+
+void Frm1::HideHint()
+{
+    m_skinLabel2->setText(QString());
+    m_skinLabel2->hide();
+}
+
+void Frm1::Command3_Click()
+{
+    if (!AnswersExist())
+        return;
+    HidePanels();
+}
+
+void Frm1::Command4_Click()
+{
+    if (!AnswersExist())
+        return;
+    HidePanels();
+}
+
+void Frm1::Command5_Click()
+{
+    HidePanels();
+}
+
+void Frm1::Command6_Click()
+{
+    HidePanels();
+    close();
+}
+
+void Frm1::Command9_Click()
+{
+    HidePanels();
+    m_settings->Show();
+}
+
+void Frm1::Command11_Click() {}
+
+void Frm1::Command12_Click()
+{
+    if (!AnswersExist())
+        return;
+    HidePanels();
+}
+
+void Frm1::Command13_Click() {}
+
+void Frm1::CmdPasokh_Click() {}

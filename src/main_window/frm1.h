@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class AppContext;
+class ClinicPanel;
+class DataControl;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SettingsPanel;
+class ThemePanel;
+
+// The main window: start-up checks, the data controls on both database files, the
+// button frame Frame7 and the panels shown one group at a time over its middle.
+class Frm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Frm1(AppContext &ctx);
+    ~Frm1() override;
+
+    // Loads the main window (anew if it had been unloaded) and shows it; nothing
+    // when its load refused to go on (a second copy, an unreadable database).
+    static Frm1 *ShowMainWindow(AppContext &ctx);
+
+    AppContext &ctx() const { return m_ctx; }
+    bool loadRefused() const { return m_loadRefused; }
+
+    // Values other windows read.
+    QString codeTerm() const;       // Text23
+    QString contactBlock() const;   // Txtmosh
+    QString currentSkin() const { return m_currentSkin; }
+    void setCurrentSkin(const QString &skin) { m_currentSkin = skin; }
+
+    DataControl *Adodc1() const { return m_adodc1; }
+    DataControl *Adodc2() const { return m_adodc2; }
+    DataControl *Adodc3() const { return m_adodc3; }
+    DataControl *Adodc4() const { return m_adodc4; }
+    DataControl *Adodc5() const { return m_adodc5; }
+    DataControl *Adodc12() const { return m_adodc12; }
+    DataControl *Adodc13() const { return m_adodc13; }
+
+    // Frames that the panels fill.
+    QFrame *Frame1() const { return m_frame1; }
+    QFrame *Frame6() const { return m_frame6; }
+    QFrame *Frame8() const { return m_frame8; }
+    QFrame *Frame9() const { return m_frame9; }
+    QFrame *Frame10() const { return m_frame10; }
+    QPushButton *button(const char *name) const;
+
+    void HidePanels();
+    void BuildContactBlock();
+    void ReapplySkin();       // reads skin.txt again and applies it to this window
+    void setCloseFlag(const QString &flag);
+    QString closeFlag() const;
+
+    // The close steps: what closing the window does, whatever the cause.
+    void RunClosingSteps();
+
+    // Empties and hides the hint bar (mouse over the background or the button frame).
+    void HideHint();
+    QLabel *HintBar() const { return m_skinLabel2; }
+    QLabel *TitleLabel() const { return m_skinLabel1; }
+    ThemePanel *themePanel() const { return m_theme; }
+    SettingsPanel *settingsPanel() const { return m_settings; }
+    ClinicPanel *clinicPanel() const { return m_clinic; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    bool Load();
+    bool CheckDatabaseFiles();
+    void OpenDataControls();
+    void BuildFixedParts();
+    void BuildButtonFrame();
+    QFrame *MakePanel(const char *name);
+    bool AnswersExist() const;
+
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command9_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void CmdPasokh_Click();
+
+    AppContext &m_ctx;
+    bool m_loadRefused = false;
+    QString m_currentSkin;
+
+    DataControl *m_adodc1 = nullptr;
+    DataControl *m_adodc2 = nullptr;
+    DataControl *m_adodc3 = nullptr;
+    DataControl *m_adodc4 = nullptr;
+    DataControl *m_adodc5 = nullptr;
+    DataControl *m_adodc12 = nullptr;
+    DataControl *m_adodc13 = nullptr;
+
+    QLabel *m_skinLabel1 = nullptr;
+    QLabel *m_skinLabel2 = nullptr;
+    QLabel *m_skinLabel9 = nullptr;
+    QFrame *m_frame7 = nullptr;
+    QLineEdit *m_text3 = nullptr;
+    QLineEdit *m_txtmosh = nullptr;
+    QLineEdit *m_code = nullptr;
+    QFrame *m_frame1 = nullptr;
+    QFrame *m_frame6 = nullptr;
+    QFrame *m_frame8 = nullptr;
+    QFrame *m_frame9 = nullptr;
+    QFrame *m_frame10 = nullptr;
+
+    SettingsPanel *m_settings = nullptr;
+    ThemePanel *m_theme = nullptr;
+    ClinicPanel *m_clinic = nullptr;
+};
