@@ -48,6 +48,11 @@ void ThemePanel::Open()
     frame->raise();
     m_reportedWriteFailure = false;
     m_txtthema->setText(m_frm.currentSkin());
+    // A skin.txt that was missing, empty or held no usable number still leads to
+    // a valid skin shown and saved.
+    if (SkinFiles::LoadSkinSheet(m_frm.ctx().programFolder(), m_txtthema->text()).isEmpty() &&
+        m_txtthema->text() == m_frm.currentSkin())
+        Txtthema_Change();
 }
 
 void ThemePanel::Step(int delta)

@@ -1,0 +1,8 @@
+#!/bin/bash
+# Installs what is needed, builds, and runs every test on Qt's offscreen platform.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+./scripts/build.sh
+cd build
+ctest --output-on-failure -j1
