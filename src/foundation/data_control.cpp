@@ -56,50 +56,90 @@ bool DataControl::fail(const QString &message)
     return false;
 }
 
+QString DataControl::whereClause() const
+{
+    QString where = QStringLiteral(" WHERE rowid <= ?");
+    if (m_filtered)
+        where += QStringLiteral(" AND %1 = ?").arg(Database::QuoteName(m_filterColumn));
+    return where;
+}
+
+void DataControl::bindWhere(QSqlQuery &q) const
+{
+    q.addBindValue(m_snapshotMax);
+    if (m_filtered)
+        q.addBindValue(m_filterValue);
+}
+
+// Reads the size of the set as it now stands in the file and makes its first row current.
+bool DataControl::readSet()
+{
+    m_isNew = false;
+    m_count = 0;
+    m_snapshotMax = 0;
+    m_materialized = false;
+    m_rowids.clear();
+    QSqlQuery q(Database::Connection(m_file));
+    q.setForwardOnly(true);
+    bool ok = q.exec(QStringLiteral("SELECT max(rowid) FROM %1").arg(Database::QuoteName(m_table))) && q.next();
+    if (ok) {
+        m_snapshotMax = q.value(0).toLongLong();
+        // Without a filter every row up to the newest is in the set; a plain count
+        // lets SQLite count the smallest index instead of reading the table.
+        if (m_filtered) {
+            q.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(Database::QuoteName(m_table)) + whereClause());
+            bindWhere(q);
+        } else {
+            q.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(Database::QuoteName(m_table)));
+        }
+        ok = q.exec() && q.next();
+        if (ok)
+            m_count = q.value(0).toInt();
+    }
+    if (!ok)
+        fail(q.lastError().text());
+    setPosition(0);
+    return ok;
+}
+
 bool DataControl::Refresh()
 {
     m_filtered = false;
     m_filterText.clear();
     m_filterColumn.clear();
     m_filterValue.clear();
-    m_isNew = false;
-    m_rowids.clear();
-    m_pos = 0;
     m_lastError.clear();
-
-    bool ok = true;
+    m_open = false;
     if (m_table.isEmpty()) {
-        ok = fail(QStringLiteral("no query"));
+        fail(QStringLiteral("no query"));
     } else {
         if (!m_acquired) {
             Database::Acquire(m_file);
             m_acquired = true;
         }
-        QSqlDatabase db = Database::Connection(m_file);
-        if (!db.isOpen()) {
-            ok = fail(QStringLiteral("cannot open %1").arg(m_file));
+        if (!Database::Connection(m_file).isOpen()) {
+            fail(QStringLiteral("cannot open %1").arg(m_file));
         } else {
             m_columns = Database::Columns(m_file, m_table);
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            if (m_columns.isEmpty() ||
-                !q.exec(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(Database::QuoteName(m_table)))) {
-                ok = fail(m_columns.isEmpty() ? QStringLiteral("no table %1").arg(m_table) : q.lastError().text());
-            } else {
-                while (q.next())
-                    m_rowids.append(q.value(0).toLongLong());
-            }
+            if (m_columns.isEmpty())
+                fail(QStringLiteral("no table %1").arg(m_table));
+            else
+                m_open = true;
         }
     }
-    m_open = ok;
-    loadCurrent();
-    emit currentRowChanged();
-    return ok;
+    if (!m_open) {
+        m_count = 0;
+        m_rowids.clear();
+        m_isNew = false;
+        setPosition(0);
+        return false;
+    }
+    return readSet();
 }
 
 int DataControl::RecordCount() const
 {
-    return int(m_rowids.size()) + (m_isNew ? 1 : 0);
+    return m_count + (m_isNew ? 1 : 0);
 }
 
 bool DataControl::setFilter(const QString &criterion)
@@ -107,52 +147,86 @@ bool DataControl::setFilter(const QString &criterion)
     // field='value': the value is everything between the first apostrophe after
     // '=' and the final apostrophe, so a value may itself hold apostrophes.
     const int eq = criterion.indexOf(QLatin1Char('='));
-    if (eq <= 0)
+    const QString rest = eq > 0 ? criterion.mid(eq + 1).trimmed() : QString();
+    if (eq <= 0 || rest.size() < 2 || !rest.startsWith(QLatin1Char('\'')) || !rest.endsWith(QLatin1Char('\'')))
         return fail(QStringLiteral("bad filter %1").arg(criterion));
-    const QString fieldName = criterion.left(eq).trimmed();
-    const QString rest = criterion.mid(eq + 1).trimmed();
-    if (rest.size() < 2 || !rest.startsWith(QLatin1Char('\'')) || !rest.endsWith(QLatin1Char('\'')))
-        return fail(QStringLiteral("bad filter %1").arg(criterion));
-    const bool ok = setFilter(fieldName, rest.mid(1, rest.size() - 2));
+    const bool ok = setFilter(criterion.left(eq).trimmed(), rest.mid(1, rest.size() - 2));
     m_filterText = criterion;
     return ok;
 }
 
 bool DataControl::setFilter(const QString &fieldName, const QString &value)
 {
-    m_isNew = false;
-    m_rowids.clear();
-    m_pos = 0;
-    m_filtered = true;
     m_filterText = fieldName + QStringLiteral("='") + value + QLatin1Char('\'');
     const int col = columnIndex(fieldName);
-    bool ok = true;
     if (!m_open || col < 0) {
-        ok = fail(QStringLiteral("unknown field %1").arg(fieldName));
-    } else {
-        m_filterColumn = m_columns[col];
-        m_filterValue = value;
-        QSqlQuery q(Database::Connection(m_file));
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid")
-                      .arg(Database::QuoteName(m_table), Database::QuoteName(m_filterColumn)));
-        q.addBindValue(value);
-        if (!q.exec()) {
-            ok = fail(q.lastError().text());
-        } else {
-            while (q.next())
-                m_rowids.append(q.value(0).toLongLong());
-        }
+        // An unknown field narrows the set to nothing, as a criterion that matches no row.
+        m_filtered = true;
+        m_isNew = false;
+        m_count = 0;
+        m_materialized = true;
+        m_rowids.clear();
+        setPosition(0);
+        return fail(QStringLiteral("unknown field %1").arg(fieldName));
     }
-    loadCurrent();
-    emit currentRowChanged();
-    return ok;
+    m_filtered = true;
+    m_filterColumn = m_columns[col];
+    m_filterValue = value;
+    return readSet();
+}
+
+void DataControl::ensureRowids()
+{
+    if (m_materialized || !m_open)
+        return;
+    QSqlQuery q(Database::Connection(m_file));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT rowid FROM %1").arg(Database::QuoteName(m_table)) + whereClause() +
+              QStringLiteral(" ORDER BY rowid"));
+    bindWhere(q);
+    m_rowids.clear();
+    if (q.exec()) {
+        m_rowids.reserve(m_count);
+        while (q.next())
+            m_rowids.append(q.value(0).toLongLong());
+    } else {
+        fail(q.lastError().text());
+    }
+    m_materialized = true;
+    m_count = int(m_rowids.size());
+}
+
+qint64 DataControl::edgeRowid(bool first) const
+{
+    QSqlQuery q(Database::Connection(m_file));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT rowid FROM %1").arg(Database::QuoteName(m_table)) + whereClause() +
+              (first ? QStringLiteral(" ORDER BY rowid LIMIT 1") : QStringLiteral(" ORDER BY rowid DESC LIMIT 1")));
+    bindWhere(q);
+    if (q.exec() && q.next())
+        return q.value(0).toLongLong();
+    return -1;
+}
+
+qint64 DataControl::rowidAt(int pos)
+{
+    if (!m_open || pos < 0 || pos >= m_count)
+        return -1;
+    if (!m_materialized) {
+        if (pos == 0)
+            return edgeRowid(true);
+        if (pos == m_count - 1)
+            return edgeRowid(false);
+        ensureRowids();
+    }
+    return pos < m_rowids.size() ? m_rowids[pos] : -1;
 }
 
 void DataControl::AddNew()
 {
     m_isNew = true;
-    m_pos = int(m_rowids.size());
+    m_pos = m_count;
+    m_currentRowid = -1;
     m_values = QVector<QVariant>(m_columns.size());
     m_dirty = QVector<bool>(m_columns.size(), false);
     emit currentRowChanged();
@@ -195,14 +269,20 @@ bool DataControl::Update()
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!m_isNew)
-        q.addBindValue(m_rowids[m_pos]);
+        q.addBindValue(m_currentRowid);
     if (!q.exec())
         return fail(q.lastError().text());
     if (!m_isNew && q.numRowsAffected() != 1)
         return fail(QStringLiteral("the row is no longer in the table"));
     if (m_isNew) {
-        m_rowids.append(q.lastInsertId().toLongLong());
-        m_pos = int(m_rowids.size()) - 1;
+        // The written row joins this set as its last row.
+        ensureRowids();
+        const qint64 rowid = q.lastInsertId().toLongLong();
+        m_rowids.append(rowid);
+        m_snapshotMax = qMax(m_snapshotMax, rowid);
+        m_count = int(m_rowids.size());
+        m_pos = m_count - 1;
+        m_currentRowid = rowid;
         m_isNew = false;
     }
     m_dirty.fill(false);
@@ -212,38 +292,41 @@ bool DataControl::Update()
 
 bool DataControl::hasCurrentRow() const
 {
-    return m_isNew || (m_pos >= 0 && m_pos < m_rowids.size());
+    return m_isNew || m_currentRowid >= 0;
 }
 
 void DataControl::setPosition(int pos)
 {
     m_isNew = false;
     m_pos = pos;
+    m_currentRowid = rowidAt(pos);
     loadCurrent();
     emit currentRowChanged();
 }
 
 void DataControl::MoveFirst() { setPosition(0); }
-void DataControl::MoveLast() { setPosition(qMax(0, int(m_rowids.size()) - 1)); }
-void DataControl::MoveNext() { setPosition(qMin(m_pos + 1, int(m_rowids.size()))); }
+void DataControl::MoveLast() { setPosition(qMax(0, m_count - 1)); }
+void DataControl::MoveNext() { setPosition(qMin(m_pos + 1, m_count)); }
 void DataControl::MovePrevious() { setPosition(qMax(m_pos - 1, 0)); }
 
 bool DataControl::Delete()
 {
     if (m_isNew) {
         m_isNew = false;
-        setPosition(qMax(0, int(m_rowids.size()) - 1));
+        setPosition(qMax(0, m_count - 1));
         return true;
     }
     if (!m_open || !hasCurrentRow())
         return fail(QStringLiteral("no current row"));
+    ensureRowids();
     QSqlQuery q(Database::Connection(m_file));
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Database::QuoteName(m_table)));
-    q.addBindValue(m_rowids[m_pos]);
+    q.addBindValue(m_currentRowid);
     if (!q.exec())
         return fail(q.lastError().text());
-    m_rowids.remove(m_pos);
-    setPosition(qMin(m_pos, qMax(0, int(m_rowids.size()) - 1)));
+    m_rowids.removeOne(m_currentRowid);
+    m_count = int(m_rowids.size());
+    setPosition(qMin(m_pos, qMax(0, m_count - 1)));
     return true;
 }
 
@@ -260,12 +343,12 @@ void DataControl::loadCurrent()
 {
     m_values = QVector<QVariant>(m_columns.size());
     m_dirty = QVector<bool>(m_columns.size(), false);
-    if (!m_open || m_isNew || m_pos < 0 || m_pos >= m_rowids.size())
+    if (!m_open || m_isNew || m_currentRowid < 0)
         return;
     QSqlQuery q(Database::Connection(m_file));
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Database::QuoteName(m_table)));
-    q.addBindValue(m_rowids[m_pos]);
+    q.addBindValue(m_currentRowid);
     if (q.exec() && q.next()) {
         for (int i = 0; i < m_columns.size(); ++i)
             m_values[i] = q.value(i);

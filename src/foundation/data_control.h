@@ -49,7 +49,7 @@ public:
     void MoveLast();
     void MoveNext();
     void MovePrevious();
-    bool EOF_() const { return m_pos >= m_rowids.size() && !m_isNew; }
+    bool EOF_() const { return m_pos >= m_count && !m_isNew; }
     bool hasCurrentRow() const;
     int position() const { return m_pos; }
 
@@ -76,6 +76,12 @@ private:
     void setPosition(int pos);
     bool fail(const QString &message);
     void closeConnection();
+    bool readSet();
+    QString whereClause() const;
+    void bindWhere(class QSqlQuery &q) const;
+    qint64 rowidAt(int pos);
+    qint64 edgeRowid(bool first) const;
+    void ensureRowids();
 
     QString m_file;
     QString m_table;
@@ -88,8 +94,14 @@ private:
     QString m_filterValue;
     bool m_filtered = false;
 
+    // The set is read lazily: its size and its newest row at the last Refresh or
+    // filter, and the row identities themselves only when a move needs them.
+    int m_count = 0;
+    qint64 m_snapshotMax = 0;
+    bool m_materialized = false;
     QVector<qint64> m_rowids;
     int m_pos = 0;
+    qint64 m_currentRowid = -1;
     bool m_isNew = false;
     QVector<QVariant> m_values;
     QVector<bool> m_dirty;

@@ -20,6 +20,7 @@ private slots:
     void updateWritesOnlyChangedFields();
     void independentRecordSets();
     void moveLastAndDelete();
+    void walkingTheSetKeepsItsSnapshot();
     void reservedAndNumericFieldNames();
     void transactionRollsBackUnlessCommitted();
     void checkFileReportsMissingAndForeignFiles();
@@ -173,6 +174,42 @@ void TestDataControl::moveLastAndDelete()
     QCOMPARE(c.RecordCount(), 2);
     QCOMPARE(c.text("Code"), QStringLiteral("9"));
     QCOMPARE(p.scalar(p.mainDatabase(), "SELECT count(*) FROM IDE WHERE Code = '7'").toInt(), 0);
+}
+
+void TestDataControl::walkingTheSetKeepsItsSnapshot()
+{
+    TestProgram p;
+    QVERIFY(p.addSubjects({"a", "b", "c", "d"}));
+    DataControl reader("R"), writer("W");
+    QVERIFY(reader.open(p.mainDatabase(), "SELECT * FROM IDE "));
+    QVERIFY(writer.open(p.mainDatabase(), "SELECT * FROM IDE "));
+    writer.AddNew();
+    writer.setField("Code", "e");
+    QVERIFY(writer.Update());
+
+    // The reader still sees the four rows of its last Refresh, in the table's order.
+    QStringList codes;
+    for (reader.MoveFirst(); !reader.EOF_(); reader.MoveNext())
+        codes << reader.text("Code");
+    QCOMPARE(codes, (QStringList{"a", "b", "c", "d"}));
+    reader.MoveLast();
+    QCOMPARE(reader.text("Code"), QStringLiteral("d"));
+    QCOMPARE(reader.RecordCount(), 4);
+    reader.MovePrevious();
+    QCOMPARE(reader.text("Code"), QStringLiteral("c"));
+    QVERIFY(reader.Refresh());
+    reader.MoveLast();
+    QCOMPARE(reader.text("Code"), QStringLiteral("e"));
+    QCOMPARE(reader.RecordCount(), 5);
+
+    // A filtered set ends on its own last match.
+    QVERIFY(p.addSubjects({"b"}));
+    QVERIFY(reader.Refresh());
+    QVERIFY(reader.setFilter("Code='b'"));
+    QCOMPARE(reader.RecordCount(), 2);
+    reader.MoveLast();
+    QCOMPARE(reader.text("Code"), QStringLiteral("b"));
+    QCOMPARE(reader.field("FName").toString(), QStringLiteral("Sara"));
 }
 
 void TestDataControl::reservedAndNumericFieldNames()
