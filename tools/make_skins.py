@@ -62,7 +62,12 @@ QPushButton:pressed {{ background-color: {border}; }}
 QPushButton:disabled {{ background-color: {frame}; color: {border}; }}
 QLineEdit, QPlainTextEdit, QTextEdit, QComboBox {{ background-color: {edit}; color: #111111; border: 1px solid {border}; border-radius: 3px; padding: 1px 3px; }}
 QComboBox QAbstractItemView {{ background-color: {edit}; color: #111111; selection-background-color: {button}; selection-color: {button_text}; }}
-QCheckBox, QRadioButton {{ background: transparent; color: {text}; }}
+QCheckBox, QRadioButton {{ background: transparent; color: {text}; spacing: 6px; }}
+QCheckBox::indicator, QRadioButton::indicator {{ width: 13px; height: 13px; border: 2px solid {border}; background-color: {edit}; }}
+QCheckBox::indicator {{ border-radius: 3px; }}
+QRadioButton::indicator {{ border-radius: 8px; }}
+QCheckBox::indicator:checked, QRadioButton::indicator:checked {{ background-color: {button}; border-color: {text}; }}
+QCheckBox::indicator:indeterminate {{ background-color: {border}; }}
 """
 
 
