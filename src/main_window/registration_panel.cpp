@@ -277,6 +277,8 @@ bool RegistrationPanel::WriteRows(QString *error)
         *error = Database::Connection(file).lastError().text();
         return false;
     }
+    if (!adodc3->isOpen())
+        adodc3->Refresh();
     adodc3->AddNew();
     adodc3->setField(QStringLiteral("Code"), TrimBlanks(m_text11->text()));
     if (!m_adodc2->Update()) {
@@ -310,7 +312,7 @@ void RegistrationPanel::Save()
 
     QString error;
     if (!WriteRows(&error)) {
-        m_adodc2->Refresh();
+        // Nothing reached the file: begin the row again with what was typed.
         m_adodc2->AddNew();
         for (const auto &value : std::as_const(typed)) {
             if (!value.second.isNull())
