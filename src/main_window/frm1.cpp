@@ -7,9 +7,11 @@
 #include "database.h"
 #include "frm1_texts.h"
 #include "leading_number.h"
+#include "registration_panel.h"
 #include "settings_panel.h"
 #include "single_instance.h"
 #include "skin_apply.h"
+#include "test_launch.h"
 #include "theme_panel.h"
 #include "twips.h"
 #include "windows.h"
@@ -49,6 +51,7 @@ Frm1::Frm1(AppContext &ctx)
     m_settings = new SettingsPanel(*this);
     m_theme = new ThemePanel(*this);
     m_clinic = new ClinicPanel(*this);
+    m_registration = new RegistrationPanel(*this);
     m_loadRefused = !Load();
 }
 
@@ -132,7 +135,7 @@ void Frm1::BuildButtonFrame()
     };
     const ButtonSpec buttons[] = {
         {"Command1", Frm1Texts::Command1(), nullptr},
-        {"Command2", Frm1Texts::Command2(), nullptr},
+        {"Command2", Frm1Texts::Command2(), &Frm1::Command2_Click},
         {"Command3", Frm1Texts::Command3(), &Frm1::Command3_Click},
         {"Command4", Frm1Texts::Command4(), &Frm1::Command4_Click},
         {"Command11", Frm1Texts::Command11(), &Frm1::Command11_Click},
@@ -220,6 +223,7 @@ void Frm1::OpenDataControls()
     // Bound boxes follow their control from the first Refresh on, so the clinic
     // name and the code term reach their captions as the row arrives.
     m_clinic->BindBoxes(m_adodc1);
+    m_registration->BindBoxes(m_adodc2, m_adodc5);
     BindText(m_adodc4, m_code, QStringLiteral("Code"));
     m_settings->BindCheck1(m_adodc13);
 
@@ -320,6 +324,11 @@ void Frm1::HideHint()
 {
     m_skinLabel2->setText(QString());
     m_skinLabel2->hide();
+}
+
+void Frm1::Command2_Click()
+{
+    LaunchTestRun(*this);
 }
 
 void Frm1::Command3_Click()

@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RegistrationPanel;
 class SettingsPanel;
 class ThemePanel;
 
@@ -66,6 +67,7 @@ public:
     ThemePanel *themePanel() const { return m_theme; }
     SettingsPanel *settingsPanel() const { return m_settings; }
     ClinicPanel *clinicPanel() const { return m_clinic; }
+    RegistrationPanel *registrationPanel() const { return m_registration; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,6 +83,7 @@ private:
     QFrame *MakePanel(const char *name);
     bool AnswersExist() const;
 
+    void Command2_Click();
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
@@ -119,4 +122,5 @@ private:
     SettingsPanel *m_settings = nullptr;
     ThemePanel *m_theme = nullptr;
     ClinicPanel *m_clinic = nullptr;
+    RegistrationPanel *m_registration = nullptr;
 };
