@@ -128,12 +128,12 @@ void Frm1::BuildButtonFrame()
     m_frame7->installEventFilter(this);
     PlaceTwips(m_frame7, 8400, 855, 2520, 7140);
 
-    struct ButtonSpec {
+    struct ButtonDef {
         const char *name;
         QString caption;
         void (Frm1::*handler)();
     };
-    const ButtonSpec buttons[] = {
+    const ButtonDef buttons[] = {
         {"Command1", Frm1Texts::Command1(), nullptr},
         {"Command2", Frm1Texts::Command2(), &Frm1::Command2_Click},
         {"Command3", Frm1Texts::Command3(), &Frm1::Command3_Click},
@@ -147,13 +147,13 @@ void Frm1::BuildButtonFrame()
         {"Command6", Frm1Texts::Exit(), &Frm1::Command6_Click},
     };
     int top = 150;
-    for (const ButtonSpec &spec : buttons) {
-        auto *b = new QPushButton(spec.caption, m_frame7);
-        b->setObjectName(QString::fromLatin1(spec.name));
+    for (const ButtonDef &def : buttons) {
+        auto *b = new QPushButton(def.caption, m_frame7);
+        b->setObjectName(QString::fromLatin1(def.name));
         PlaceTwips(b, 150, top, 2220, 510);
         top += 600;
-        if (spec.handler)
-            connect(b, &QPushButton::clicked, this, spec.handler);
+        if (def.handler)
+            connect(b, &QPushButton::clicked, this, def.handler);
     }
 
     m_text3 = new QLineEdit(QStringLiteral("1"), m_frame7);
