@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QuestionEditor;
 class SettingsPanel;
 class ThemePanel;
 
@@ -66,6 +67,7 @@ public:
     ThemePanel *themePanel() const { return m_theme; }
     SettingsPanel *settingsPanel() const { return m_settings; }
     ClinicPanel *clinicPanel() const { return m_clinic; }
+    QuestionEditor *questionEditor() const { return m_questions; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -119,4 +121,5 @@ private:
     SettingsPanel *m_settings = nullptr;
     ThemePanel *m_theme = nullptr;
     ClinicPanel *m_clinic = nullptr;
+    QuestionEditor *m_questions = nullptr;
 };
