@@ -27,7 +27,8 @@ LogoChoice::LogoChoice(Frm1 &frm, QFrame *settingsFrame)
     m_image1 = new QLabel(settingsFrame);
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setAlignment(Qt::AlignCenter);
-    PlaceTwips(m_image1, 180, 1980, 1200, 780);
+    // Below the clinic panel when that covers the upper part of this one.
+    PlaceTwips(m_image1, 180, 2085, 1200, 705);
 }
 
 void LogoChoice::Choose()

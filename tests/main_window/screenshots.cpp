@@ -67,11 +67,12 @@ int main(int argc, char *argv[])
     Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
     if (!frm)
         return 1;
-    QTest::qWaitForWindowExposed(frm);
+    if (!QTest::qWaitForWindowExposed(frm))
+        return 1;
 
     Click(frm, "Command9");
     Click(frm, "Command65");
-    Save(frm, out + "/settings-logo.png");
+    Save(frm, out + "/settings-panel-logo.png");
 
     Click(frm, "Command67");
     Save(frm, out + "/clinic-panel.png");
