@@ -353,6 +353,8 @@ void TestClinicPanel::check1ClickedTwice()
     Click(frm, "Command9");
     QCheckBox *check = Named<QCheckBox>(frm, "Check1");
     QCOMPARE(check->isChecked(), stored == 1);
+    if (stored == 1)  // the stored value arriving at load is a change too
+        QCOMPARE(check->text(), kLogoShown);
     auto caption = [&](int v) { return v == 1 ? kLogoShown : kLogoHidden; };
     ClickCheckBox(check);
     QCOMPARE(check->isChecked(), stored != 1);

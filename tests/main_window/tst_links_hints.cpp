@@ -92,7 +92,7 @@ void TestLinksHints::hintFollowsTypedCodeTerm()
     TestProgram p;
     Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
     QVERIFY(QTest::qWaitForWindowExposed(frm));
-    // The spec's own example first: the stored term in the first hint.
+    // The stored term first, in the first hint.
     MoveOver(Named<QPushButton>(frm, "Command1"));
     QTRY_COMPARE(frm->HintBar()->text(), QStringLiteral(" شما بايد هر آزمودني را ابتدا ثبت نام کرده و سپس روي دکمه اجراي تست کليک کرده و ") + QStringLiteral("کد آزمودني") +
                                              QStringLiteral(" را وارد کنيد"));
