@@ -1,9 +1,12 @@
 #include "clinic_panel.h"
 
+#include "app_context.h"
 #include "bindings.h"
 #include "clinic_texts.h"
+#include "data_control.h"
 #include "frm1.h"
 #include "frm1_texts.h"
+#include "settings_panel.h"
 #include "twips.h"
 
 #include <QFrame>
@@ -56,6 +59,44 @@ ClinicPanel::ClinicPanel(Frm1 &frm)
 
     connect(m_text23, &QLineEdit::textChanged, this, &ClinicPanel::Text23_Change);
     connect(m_text31, &QLineEdit::textChanged, this, &ClinicPanel::Text31_Change);
+    connect(save, &QPushButton::clicked, this, &ClinicPanel::Save);
+    connect(cancel, &QPushButton::clicked, this, &ClinicPanel::Cancel);
+}
+
+void ClinicPanel::Open()
+{
+    m_frm.HidePanels();
+    m_frm.settingsPanel()->Show();
+    QFrame *frame = m_frm.Frame9();
+    PlaceTwips(frame, 1635, 640, 6680, 4935);
+    frame->show();
+    frame->raise();
+    // The boxes show the stored row again, whatever an earlier visit left typed.
+    m_frm.Adodc1()->Refresh();
+}
+
+void ClinicPanel::Save()
+{
+    DataControl *adodc1 = m_frm.Adodc1();
+    if (!adodc1->Update()) {
+        // The typed details stay in the open panel, so the user can try again.
+        m_frm.ctx().dialogs().messageBox(&m_frm, ClinicTexts::SaveFailed(adodc1->lastError()), ProgramTitle(),
+                                         MsgButtons::Ok, MsgIcon::Critical, true);
+        return;
+    }
+    adodc1->Refresh();
+    adodc1->Refresh();
+    m_frm.Frame9()->hide();
+    m_frm.BuildContactBlock();
+    ShowTimedNotice(m_frm.ctx(), &m_frm, ClinicTexts::Saved());
+    m_frm.ReapplySkin();
+}
+
+void ClinicPanel::Cancel()
+{
+    // Nothing is written; the captions keep what was typed until the row is read again.
+    m_frm.Frame9()->hide();
+    m_frm.ReapplySkin();
 }
 
 void ClinicPanel::BindBoxes(DataControl *adodc1)

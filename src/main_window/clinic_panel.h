@@ -18,6 +18,9 @@ public:
 
     void BindBoxes(DataControl *adodc1);
 
+    // Command67: shows the panel over the settings panel with the stored row.
+    void Open();
+
     QLineEdit *Text23() const { return m_text23; }
     QLineEdit *Text31() const { return m_text31; }
     // The contact boxes T1 … T6, in the order of the contact block.
@@ -26,6 +29,8 @@ public:
 private:
     void Text23_Change();
     void Text31_Change();
+    void Save();    // Command64
+    void Cancel();  // Command7
 
     Frm1 &m_frm;
     QLineEdit *m_text23 = nullptr;

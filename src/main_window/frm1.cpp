@@ -2,12 +2,16 @@
 
 #include "app_context.h"
 #include "bindings.h"
+#include "button_hints.h"
+#include "calculator.h"
 #include "clinic_panel.h"
 #include "data_control.h"
 #include "database.h"
 #include "frm1_texts.h"
 #include "leading_number.h"
 #include "registration_panel.h"
+#include "link_bar.h"
+#include "question_editor.h"
 #include "settings_panel.h"
 #include "single_instance.h"
 #include "skin_apply.h"
@@ -52,6 +56,9 @@ Frm1::Frm1(AppContext &ctx)
     m_theme = new ThemePanel(*this);
     m_clinic = new ClinicPanel(*this);
     m_registration = new RegistrationPanel(*this);
+    m_questions = new QuestionEditor(*this);
+    new ButtonHints(*this);
+    new LinkBar(*this);
     m_loadRefused = !Load();
 }
 
@@ -96,7 +103,7 @@ void Frm1::BuildFixedParts()
     m_skinLabel2->setProperty("role", QStringLiteral("hint"));
     m_skinLabel2->setWordWrap(true);
     m_skinLabel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(m_skinLabel2, 120, 7230, 10800, 660);
+    PlaceTwips(m_skinLabel2, 120, 7230, 8160, 660);
     m_skinLabel2->hide();
 
     m_skinLabel9 = new QLabel(this);
@@ -224,6 +231,7 @@ void Frm1::OpenDataControls()
     // name and the code term reach their captions as the row arrives.
     m_clinic->BindBoxes(m_adodc1);
     m_registration->BindBoxes(m_adodc2, m_adodc5);
+    m_questions->BindBoxes(m_adodc12);
     BindText(m_adodc4, m_code, QStringLiteral("Code"));
     m_settings->BindCheck1(m_adodc13);
 
@@ -348,6 +356,7 @@ void Frm1::Command4_Click()
 void Frm1::Command5_Click()
 {
     HidePanels();
+    StartCalculator(m_ctx, this);
 }
 
 void Frm1::Command6_Click()

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RegistrationPanel;
+class QuestionEditor;
 class SettingsPanel;
 class ThemePanel;
 
@@ -68,6 +69,7 @@ public:
     SettingsPanel *settingsPanel() const { return m_settings; }
     ClinicPanel *clinicPanel() const { return m_clinic; }
     RegistrationPanel *registrationPanel() const { return m_registration; }
+    QuestionEditor *questionEditor() const { return m_questions; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -123,4 +125,5 @@ private:
     ThemePanel *m_theme = nullptr;
     ClinicPanel *m_clinic = nullptr;
     RegistrationPanel *m_registration = nullptr;
+    QuestionEditor *m_questions = nullptr;
 };

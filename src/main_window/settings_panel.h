@@ -4,6 +4,7 @@
 
 class DataControl;
 class Frm1;
+class LogoChoice;
 class QCheckBox;
 class QLabel;
 
@@ -18,14 +19,17 @@ public:
     void Show();
 
     QLabel *Picture2() const { return m_picture2; }
+    QLabel *Image1() const;
     QCheckBox *Check1() const { return m_check1; }
     void BindCheck1(DataControl *adodc13);
 
 private:
+    // Every change of the value: the caption follows it and the row is written at once.
     void Check1_Change();
 
     Frm1 &m_frm;
     QLabel *m_picture2 = nullptr;
     QCheckBox *m_check1 = nullptr;
     DataControl *m_adodc13 = nullptr;
+    LogoChoice *m_logo = nullptr;
 };
