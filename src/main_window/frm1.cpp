@@ -5,6 +5,7 @@
 #include "clinic_panel.h"
 #include "data_control.h"
 #include "database.h"
+#include "exitpro.h"
 #include "frm1_texts.h"
 #include "leading_number.h"
 #include "settings_panel.h"
@@ -292,6 +293,7 @@ void Frm1::RunClosingSteps()
     HidePanels();
     if (m_adodc2)
         m_adodc2->Refresh();
+    exitpro::ShowAt(m_ctx, 5000, 1500);
 }
 
 void Frm1::closeEvent(QCloseEvent *event)
@@ -344,6 +346,7 @@ void Frm1::Command5_Click()
 void Frm1::Command6_Click()
 {
     HidePanels();
+    exitpro::ShowAt(m_ctx, 5000, 4500);
     close();
 }
 
