@@ -19,7 +19,7 @@ DatabaseLock::DatabaseLock(const QString &filePath, Mode mode, int busyTimeoutMs
     db.setDatabaseName(info.absoluteFilePath());
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open()) {
-        m_error = db.lastError().text();
+        m_error = db.lastError().databaseText().isEmpty() ? db.lastError().text() : db.lastError().databaseText();
         return;
     }
     QSqlQuery q(db);
@@ -29,7 +29,8 @@ DatabaseLock::DatabaseLock(const QString &filePath, Mode mode, int busyTimeoutMs
     if (begun && q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next()) {
         m_held = true;
     } else {
-        m_error = q.lastError().text();
+        const QSqlError error = q.lastError();
+        m_error = error.databaseText().isEmpty() ? error.text() : error.databaseText();
         if (begun)
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     }

@@ -12,6 +12,11 @@ QByteArray PatternBytes(qint64 size, char seed = 1);
 // Names in a folder (files and folders, hidden ones too), sorted.
 QStringList FolderNames(const QString &folder);
 
+class TestProgram;
+// Adds `count` subjects with codes from `firstCode` on, each with a full answer
+// row, in two statements (fast enough for a database of some size).
+bool AddManySubjects(TestProgram &p, int count, int firstCode);
+
 // A 64 KiB tmpfs mounted on a temporary folder, for a disk that runs full. Needs
 // root; available() is false elsewhere, and the test skips.
 class SmallDisk {
