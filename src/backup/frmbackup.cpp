@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 #include <memory>
 
@@ -128,6 +130,12 @@ void Frmbackup::BuildHelpPanel()
     m_text4 = new QPlainTextEdit(m_frame1);
     m_text4->setObjectName(QStringLiteral("Text4"));
     m_text4->setReadOnly(true);
+    m_text4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Persian lines read from the right edge.
+    QTextOption option = m_text4->document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(Qt::AlignRight);
+    m_text4->document()->setDefaultTextOption(option);
     m_text4->setPlainText(FrmbackupTexts::HelpText());
     PlaceTwips(m_text4, 90, 90, 7770, 2070);
 
