@@ -7,6 +7,7 @@
 #include "clinic_panel.h"
 #include "data_control.h"
 #include "database.h"
+#include "exitpro.h"
 #include "frm1_texts.h"
 #include "leading_number.h"
 #include "registration_panel.h"
@@ -304,6 +305,7 @@ void Frm1::RunClosingSteps()
     HidePanels();
     if (m_adodc2)
         m_adodc2->Refresh();
+    exitpro::ShowAt(m_ctx, 5000, 1500);
 }
 
 void Frm1::closeEvent(QCloseEvent *event)
@@ -362,6 +364,7 @@ void Frm1::Command5_Click()
 void Frm1::Command6_Click()
 {
     HidePanels();
+    exitpro::ShowAt(m_ctx, 5000, 4500);
     close();
 }
 

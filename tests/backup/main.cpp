@@ -1,0 +1,6 @@
+#include "test_main.h"
+
+int main(int argc, char *argv[])
+{
+    return RunRegisteredTests(argc, argv);
+}
