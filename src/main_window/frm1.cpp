@@ -10,6 +10,7 @@
 #include "exitpro.h"
 #include "frm1_texts.h"
 #include "leading_number.h"
+#include "queries.h"
 #include "registration_panel.h"
 #include "link_bar.h"
 #include "question_editor.h"
@@ -29,15 +30,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-
-namespace {
-
-const char *const kThemeQuery = "SELECT * FROM Theme ";
-const char *const kIdeQuery = "SELECT * FROM IDE ";
-const char *const kAnswerQuery = "SELECT * FROM Answer ";
-const char *const kQusQuery = "SELECT * FROM QUS ";
-
-}  // namespace
 
 Frm1::Frm1(AppContext &ctx)
     : QWidget(nullptr), m_ctx(ctx)
@@ -236,13 +228,13 @@ void Frm1::OpenDataControls()
     BindText(m_adodc4, m_code, QStringLiteral("Code"));
     m_settings->BindCheck1(m_adodc13);
 
-    m_adodc1->open(theme, QString::fromLatin1(kThemeQuery));
-    m_adodc2->open(main, QString::fromLatin1(kIdeQuery));
-    m_adodc3->open(main, QString::fromLatin1(kAnswerQuery));
-    m_adodc4->open(main, QString::fromLatin1(kAnswerQuery));
-    m_adodc5->open(main, QString::fromLatin1(kIdeQuery));
-    m_adodc12->open(main, QString::fromLatin1(kQusQuery));
-    m_adodc13->open(theme, QString::fromLatin1(kThemeQuery));
+    m_adodc1->open(theme, Queries::Theme());
+    m_adodc2->open(main, Queries::Ide());
+    m_adodc3->open(main, Queries::Answer());
+    m_adodc4->open(main, Queries::Answer());
+    m_adodc5->open(main, Queries::Ide());
+    m_adodc12->open(main, Queries::Qus());
+    m_adodc13->open(theme, Queries::Theme());
 }
 
 QString Frm1::codeTerm() const

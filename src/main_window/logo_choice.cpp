@@ -6,6 +6,7 @@
 #include "data_control.h"
 #include "frm1.h"
 #include "frm1_texts.h"
+#include "queries.h"
 #include "settings_panel.h"
 #include "twips.h"
 
@@ -85,7 +86,7 @@ bool LogoChoice::StorePicture(QString *error)
     *error = adodc1->lastError();
     // Read the row again, reopened, and show what the file now holds.
     adodc1->Refresh();
-    adodc1->open(m_frm.ctx().themeDatabase(), QStringLiteral("SELECT * FROM Theme "));
+    adodc1->open(m_frm.ctx().themeDatabase(), Queries::Theme());
     BindPicture(adodc1, m_frm.settingsPanel()->Picture2(), kLogoField);
     return stored;
 }

@@ -7,6 +7,7 @@
 #include "digit_keys.h"
 #include "frm_test_texts.h"
 #include "leading_number.h"
+#include "queries.h"
 #include "skin_apply.h"
 #include "twips.h"
 
@@ -214,12 +215,12 @@ void FrmTest::OpenDataControls()
     for (int i = 0; i < m_lblqu.size(); ++i)
         BindLabel(m_adodc6, m_lblqu[i], QStringLiteral("QU%1").arg(i + 1));
 
-    m_adodc1->open(theme, QStringLiteral("SELECT * FROM Theme "));
-    m_adodc2->open(main, QStringLiteral("SELECT * FROM Answer "));
-    m_adodc3->open(main, QStringLiteral("SELECT * FROM IDE "));
-    m_adodc4->open(main, QStringLiteral("SELECT * FROM Answer "));
-    m_adodc5->open(main, QStringLiteral("SELECT * FROM IDE "));
-    m_adodc6->open(main, QStringLiteral("SELECT * FROM QUS "));
+    m_adodc1->open(theme, Queries::Theme());
+    m_adodc2->open(main, Queries::Answer());
+    m_adodc3->open(main, Queries::Ide());
+    m_adodc4->open(main, Queries::Answer());
+    m_adodc5->open(main, Queries::Ide());
+    m_adodc6->open(main, Queries::Qus());
 }
 
 void FrmTest::Load()
