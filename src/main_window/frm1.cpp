@@ -138,12 +138,12 @@ void Frm1::BuildButtonFrame()
         {"Command2", Frm1Texts::Command2(), &Frm1::Command2_Click},
         {"Command3", Frm1Texts::Command3(), &Frm1::Command3_Click},
         {"Command4", Frm1Texts::Command4(), &Frm1::Command4_Click},
-        {"Command11", Frm1Texts::Command11(), &Frm1::Command11_Click},
+        {"Command11", Frm1Texts::Command11(), nullptr},
         {"Command5", Frm1Texts::Command5(), &Frm1::Command5_Click},
         {"Command9", Frm1Texts::Command9(), &Frm1::Command9_Click},
-        {"CmdPasokh", Frm1Texts::CmdPasokh(), &Frm1::CmdPasokh_Click},
+        {"CmdPasokh", Frm1Texts::CmdPasokh(), nullptr},
         {"Command12", Frm1Texts::Command12(), &Frm1::Command12_Click},
-        {"Command13", Frm1Texts::Command13(), &Frm1::Command13_Click},
+        {"Command13", Frm1Texts::Command13(), nullptr},
         {"Command6", Frm1Texts::Exit(), &Frm1::Command6_Click},
     };
     int top = 150;
@@ -366,8 +366,6 @@ void Frm1::Command9_Click()
     m_settings->Show();
 }
 
-void Frm1::Command11_Click() {}
-
 void Frm1::Command12_Click()
 {
     if (!AnswersExist())
@@ -375,6 +373,3 @@ void Frm1::Command12_Click()
     HidePanels();
 }
 
-void Frm1::Command13_Click() {}
-
-void Frm1::CmdPasokh_Click() {}

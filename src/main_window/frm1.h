@@ -91,10 +91,7 @@ private:
     void Command5_Click();
     void Command6_Click();
     void Command9_Click();
-    void Command11_Click();
     void Command12_Click();
-    void Command13_Click();
-    void CmdPasokh_Click();
 
     AppContext &m_ctx;
     bool m_loadRefused = false;
