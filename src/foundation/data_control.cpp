@@ -150,9 +150,7 @@ bool DataControl::setFilter(const QString &criterion)
     const QString rest = eq > 0 ? criterion.mid(eq + 1).trimmed() : QString();
     if (eq <= 0 || rest.size() < 2 || !rest.startsWith(QLatin1Char('\'')) || !rest.endsWith(QLatin1Char('\'')))
         return fail(QStringLiteral("bad filter %1").arg(criterion));
-    const bool ok = setFilter(criterion.left(eq).trimmed(), rest.mid(1, rest.size() - 2));
-    m_filterText = criterion;
-    return ok;
+    return setFilter(criterion.left(eq).trimmed(), rest.mid(1, rest.size() - 2));
 }
 
 bool DataControl::setFilter(const QString &fieldName, const QString &value)

@@ -51,7 +51,6 @@ public:
     void MovePrevious();
     bool EOF_() const { return m_pos >= m_count && !m_isNew; }
     bool hasCurrentRow() const;
-    int position() const { return m_pos; }
 
     // Removes the current row; the next row (or the previous, at the end) becomes current.
     bool Delete();

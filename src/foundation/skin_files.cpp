@@ -50,11 +50,21 @@ bool WriteCurrentSkin(const QString &programFolder, const QString &skin, QString
     return true;
 }
 
-QString LoadSkinSheet(const QString &programFolder, const QString &skin)
+bool IsSkinNumber(const QString &skin, int *number)
 {
     bool ok = false;
-    const int number = skin.toInt(&ok);
-    if (!ok || number < kFirstSkin || number > kLastSkin)
+    const int n = skin.toInt(&ok);
+    if (!ok || n < kFirstSkin || n > kLastSkin)
+        return false;
+    if (number)
+        *number = n;
+    return true;
+}
+
+QString LoadSkinSheet(const QString &programFolder, const QString &skin)
+{
+    int number = 0;
+    if (!IsSkinNumber(skin, &number))
         return {};
     QFile file(SkinFolder(programFolder) + QLatin1Char('/') + QString::number(number) + QStringLiteral(".skn"));
     if (!file.open(QIODevice::ReadOnly))

@@ -16,6 +16,9 @@ QString ReadCurrentSkin(const QString &programFolder);
 // whole if the write fails; the error text then describes why.
 bool WriteCurrentSkin(const QString &programFolder, const QString &skin, QString *error = nullptr);
 
+// Whether the text is a skin number from 1 to 48; the number goes to *number.
+bool IsSkinNumber(const QString &skin, int *number = nullptr);
+
 // The style sheet of skin file "<skin>.skn", or "" when the skin is not a number
 // from 1 to 48 or its file cannot be read.
 QString LoadSkinSheet(const QString &programFolder, const QString &skin);

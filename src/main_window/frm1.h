@@ -68,7 +68,6 @@ public:
     ThemePanel *themePanel() const { return m_theme; }
     SettingsPanel *settingsPanel() const { return m_settings; }
     ClinicPanel *clinicPanel() const { return m_clinic; }
-    RegistrationPanel *registrationPanel() const { return m_registration; }
     QuestionEditor *questionEditor() const { return m_questions; }
 
 protected:

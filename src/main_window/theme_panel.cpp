@@ -48,10 +48,9 @@ void ThemePanel::Open()
     frame->raise();
     m_reportedWriteFailure = false;
     m_txtthema->setText(m_frm.currentSkin());
-    // A skin.txt that was missing, empty or held no usable number still leads to
-    // a valid skin shown and saved.
-    if (SkinFiles::LoadSkinSheet(m_frm.ctx().programFolder(), m_txtthema->text()).isEmpty() &&
-        m_txtthema->text() == m_frm.currentSkin())
+    // A skin.txt that was missing, empty or held no usable number leaves the box
+    // unchanged, so no change step ran: run it, so a valid skin is shown and saved.
+    if (!SkinFiles::IsSkinNumber(m_txtthema->text()))
         Txtthema_Change();
 }
 
