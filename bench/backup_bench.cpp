@@ -6,8 +6,8 @@
 //
 // Prints one line per run and a last line "best_seconds=S bytes=N".
 
-#include "backup_copy.h"
-#include "database_lock.h"
+#include "core/backup_copy.h"
+#include "core/database_lock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

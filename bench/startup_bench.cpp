@@ -1,10 +1,10 @@
 // Start-up benchmark: loads the main window on a given program folder, as the
 // program does, and prints the time until it is shown and painted and the peak
 // resident memory of the process.
-#include "app_context.h"
-#include "frm1.h"
-#include "real_seams.h"
-#include "talvex_app.h"
+#include "gui/app_context.h"
+#include "main_window/frm1.h"
+#include "platform/real_seams.h"
+#include "gui/talvex_app.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
     RealDialogs dialogs;
     SystemClock systemClock;
     RealShell shell;
-    AppContext ctx(dialogs, systemClock, shell, QString::fromLocal8Bit(argv[1]));
+    RealBusyPointer busyPointer;
+    AppContext ctx(dialogs, systemClock, shell, busyPointer, QString::fromLocal8Bit(argv[1]));
     Frm1 *frm = Frm1::ShowMainWindow(ctx);
     if (!frm)
         return 1;

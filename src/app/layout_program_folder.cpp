@@ -1,6 +1,6 @@
 // Build step: lays out the runnable program folder from the data folder, creating
 // the database files and skin.txt only when they are missing.
-#include "program_files.h"
+#include "core/program_files.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "app_context.h"
-#include "frm1.h"
-#include "real_seams.h"
-#include "talvex_app.h"
+#include "gui/app_context.h"
+#include "gui/navigation.h"
+#include "gui/talvex_app.h"
+#include "platform/real_seams.h"
 
 #include <QApplication>
 
@@ -13,9 +13,10 @@ int main(int argc, char *argv[])
     RealDialogs dialogs;
     SystemClock clock;
     RealShell shell;
-    AppContext ctx(dialogs, clock, shell, QCoreApplication::applicationDirPath());
+    RealBusyPointer busyPointer;
+    AppContext ctx(dialogs, clock, shell, busyPointer, QCoreApplication::applicationDirPath());
 
-    if (!Frm1::ShowMainWindow(ctx) || shell.ending())
+    if (!Navigation::ShowMainWindow(ctx) || shell.ending())
         return 0;
     return app.exec();
 }

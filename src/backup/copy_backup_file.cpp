@@ -1,8 +1,8 @@
-#include "copy_backup_file.h"
+#include "backup/copy_backup_file.h"
 
-#include "app_context.h"
-#include "backup_copy.h"
-#include "frmbackup_texts.h"
+#include "gui/app_context.h"
+#include "core/backup_copy.h"
+#include "backup/frmbackup_texts.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,11 @@
-#include "exitpro.h"
+#include "backup/exitpro.h"
 
-#include "app_context.h"
-#include "exitpro_texts.h"
-#include "frm1.h"
-#include "frmbackup.h"
-#include "picture_button.h"
-#include "twips.h"
-#include "windows.h"
+#include "gui/app_context.h"
+#include "gui/navigation.h"
+#include "backup/exitpro_texts.h"
+#include "backup/picture_button.h"
+#include "gui/twips.h"
+#include "gui/window_registry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,6 +47,11 @@ exitpro::exitpro(AppContext &ctx)
 }
 
 exitpro::~exitpro() = default;
+
+void Navigation::ShowExitConfirmation(AppContext &ctx, int leftTwips, int topTwips)
+{
+    exitpro::ShowAt(ctx, leftTwips, topTwips);
+}
 
 exitpro *exitpro::ShowAt(AppContext &ctx, int leftTwips, int topTwips)
 {
@@ -124,7 +128,7 @@ void exitpro::Confirm()
 {
     // A grayed box is not a tick.
     if (m_check1->checkState() == Qt::Checked) {
-        Frmbackup::ShowBackupWindow(m_ctx);
+        Navigation::ShowBackupWindow(m_ctx);
         hide();
         return;
     }
@@ -133,7 +137,7 @@ void exitpro::Confirm()
 
 void exitpro::Cancel()
 {
-    Frm1::ShowMainWindow(m_ctx);
+    Navigation::ShowMainWindow(m_ctx);
     m_ctx.windows().unload(this);
 }
 

@@ -1,15 +1,16 @@
-#include "frmbackup.h"
+#include "backup/frmbackup.h"
 
-#include "app_context.h"
-#include "copy_backup_file.h"
-#include "database.h"
-#include "database_lock.h"
-#include "frmbackup_texts.h"
-#include "program_files.h"
-#include "skin_apply.h"
-#include "solar_date.h"
-#include "twips.h"
-#include "windows.h"
+#include "gui/app_context.h"
+#include "gui/navigation.h"
+#include "backup/copy_backup_file.h"
+#include "core/database.h"
+#include "core/database_lock.h"
+#include "backup/frmbackup_texts.h"
+#include "core/program_files.h"
+#include "gui/skin_apply.h"
+#include "core/solar_date.h"
+#include "gui/twips.h"
+#include "gui/window_registry.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -67,6 +68,11 @@ Frmbackup::Frmbackup(AppContext &ctx)
 }
 
 Frmbackup::~Frmbackup() = default;
+
+void Navigation::ShowBackupWindow(AppContext &ctx)
+{
+    Frmbackup::ShowBackupWindow(ctx);
+}
 
 Frmbackup *Frmbackup::ShowBackupWindow(AppContext &ctx)
 {

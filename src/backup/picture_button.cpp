@@ -1,6 +1,6 @@
-#include "picture_button.h"
+#include "backup/picture_button.h"
 
-#include "exitpro_texts.h"
+#include "backup/exitpro_texts.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,28 +1,26 @@
-#include "button_hints.h"
+#include "main_window/button_hints.h"
 
-#include "frm1.h"
-#include "links_texts.h"
+#include "main_window/links_texts.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace {
-
-const char *const kHintButtons[] = {"Command1", "Command2", "Command3", "Command4", "Command9"};
-
-}  // namespace
-
-ButtonHints::ButtonHints(Frm1 &frm)
-    : QObject(&frm), m_frm(frm)
+ButtonHints::ButtonHints(QLabel *hintBar, const QList<QPushButton *> &buttons, std::function<QString()> codeTerm,
+                         QObject *parent)
+    : QObject(parent), m_hintBar(hintBar), m_codeTerm(std::move(codeTerm))
 {
-    for (const char *name : kHintButtons) {
-        if (QPushButton *b = frm.button(name)) {
-            b->setMouseTracking(true);
-            b->installEventFilter(this);
-        }
+    for (QPushButton *b : buttons) {
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
     }
+}
+
+QStringList ButtonHints::HintButtons()
+{
+    return {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command3"),
+            QStringLiteral("Command4"), QStringLiteral("Command9")};
 }
 
 QString ButtonHints::HintFor(const QString &button, const QString &codeTerm)
@@ -43,10 +41,9 @@ QString ButtonHints::HintFor(const QString &button, const QString &codeTerm)
 
 void ButtonHints::ShowHint(const QString &button)
 {
-    QLabel *bar = m_frm.HintBar();
-    bar->setText(HintFor(button, m_frm.codeTerm()));
-    bar->show();
-    bar->raise();
+    m_hintBar->setText(HintFor(button, m_codeTerm()));
+    m_hintBar->show();
+    m_hintBar->raise();
 }
 
 bool ButtonHints::eventFilter(QObject *watched, QEvent *event)

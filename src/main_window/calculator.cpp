@@ -1,7 +1,7 @@
-#include "calculator.h"
+#include "main_window/calculator.h"
 
-#include "app_context.h"
-#include "links_texts.h"
+#include "gui/app_context.h"
+#include "main_window/links_texts.h"
 
 QStringList CalculatorPrograms()
 {

@@ -1,26 +1,28 @@
-#include "frm1.h"
+#include "main_window/frm1.h"
 
-#include "app_context.h"
-#include "bindings.h"
-#include "button_hints.h"
-#include "calculator.h"
-#include "clinic_panel.h"
-#include "data_control.h"
-#include "database.h"
-#include "exitpro.h"
-#include "frm1_texts.h"
-#include "leading_number.h"
-#include "queries.h"
-#include "registration_panel.h"
-#include "link_bar.h"
-#include "question_editor.h"
-#include "settings_panel.h"
-#include "single_instance.h"
-#include "skin_apply.h"
-#include "test_launch.h"
-#include "theme_panel.h"
-#include "twips.h"
-#include "windows.h"
+#include "core/data_control.h"
+#include "core/database.h"
+#include "core/leading_number.h"
+#include "core/queries.h"
+#include "core/single_instance.h"
+#include "core/version.h"
+#include "gui/app_context.h"
+#include "gui/bindings.h"
+#include "gui/messages.h"
+#include "gui/navigation.h"
+#include "gui/skin_apply.h"
+#include "gui/twips.h"
+#include "gui/window_registry.h"
+#include "main_window/button_hints.h"
+#include "main_window/calculator.h"
+#include "main_window/clinic_panel.h"
+#include "main_window/frm1_texts.h"
+#include "main_window/link_bar.h"
+#include "main_window/question_editor.h"
+#include "main_window/registration_panel.h"
+#include "main_window/settings_panel.h"
+#include "main_window/test_launch.h"
+#include "main_window/theme_panel.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -40,18 +42,12 @@ Frm1::Frm1(AppContext &ctx)
     SetClientSizeTwips(this, 11040, 8805);
     BuildFixedParts();
     BuildButtonFrame();
-    m_frame1 = MakePanel("Frame1");
-    m_frame6 = MakePanel("Frame6");
-    m_frame8 = MakePanel("Frame8");
-    m_frame9 = MakePanel("Frame9");
-    m_frame10 = MakePanel("Frame10");
-    m_settings = new SettingsPanel(*this);
-    m_theme = new ThemePanel(*this);
-    m_clinic = new ClinicPanel(*this);
-    m_registration = new RegistrationPanel(*this);
-    m_questions = new QuestionEditor(*this);
-    new ButtonHints(*this);
-    new LinkBar(*this);
+    BuildPanels();
+    QList<QPushButton *> hinted;
+    for (const QString &name : ButtonHints::HintButtons())
+        hinted << findChild<QPushButton *>(name);
+    new ButtonHints(m_skinLabel2, hinted, [this] { return codeTerm(); }, this);
+    new LinkBar(m_ctx, this);
     m_loadRefused = !Load();
 }
 
@@ -69,14 +65,31 @@ Frm1 *Frm1::ShowMainWindow(AppContext &ctx)
     return frm;
 }
 
-QFrame *Frm1::MakePanel(const char *name)
+QWidget *Navigation::ShowMainWindow(AppContext &ctx)
 {
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setProperty("panel", true);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->hide();
-    return frame;
+    return Frm1::ShowMainWindow(ctx);
+}
+
+void Frm1::BuildPanels()
+{
+    m_settings = new SettingsPanel(m_ctx, this);
+    m_theme = new ThemePanel(m_ctx, this);
+    m_clinic = new ClinicPanel(m_ctx, this);
+    m_registration = new RegistrationPanel(m_ctx, this);
+    m_questions = new QuestionEditor(m_ctx, this);
+
+    connect(m_settings, &SettingsPanel::themeRequested, this, &Frm1::OpenThemePanel);
+    connect(m_settings, &SettingsPanel::clinicRequested, this, &Frm1::OpenClinicPanel);
+    connect(m_settings, &SettingsPanel::questionsRequested, this, &Frm1::OpenQuestionEditor);
+    connect(m_settings, &SettingsPanel::closeRequested, this, &Frm1::HidePanels);
+    connect(m_settings, &SettingsPanel::showAloneRequested, this, &Frm1::ShowSettingsAlone);
+    connect(m_theme, &ThemePanel::skinChosen, this, &Frm1::ApplyChosenSkin);
+    connect(m_clinic, &ClinicPanel::codeTermChanged, this, &Frm1::CodeTerm_Change);
+    connect(m_clinic, &ClinicPanel::clinicNameChanged, m_skinLabel1, &QLabel::setText);
+    connect(m_clinic, &ClinicPanel::contactsSaved, this, &Frm1::BuildContactBlock);
+    connect(m_clinic, &ClinicPanel::closed, this, &Frm1::ReapplySkin);
+    connect(m_registration, &RegistrationPanel::saved, this, &Frm1::RegistrationSaved);
+    connect(m_registration, &RegistrationPanel::cancelled, this, &Frm1::HidePanels);
 }
 
 void Frm1::BuildFixedParts()
@@ -134,7 +147,7 @@ void Frm1::BuildButtonFrame()
         void (Frm1::*handler)();
     };
     const ButtonDef buttons[] = {
-        {"Command1", Frm1Texts::Command1(), nullptr},
+        {"Command1", Frm1Texts::Command1(), &Frm1::Command1_Click},
         {"Command2", Frm1Texts::Command2(), &Frm1::Command2_Click},
         {"Command3", Frm1Texts::Command3(), &Frm1::Command3_Click},
         {"Command4", Frm1Texts::Command4(), &Frm1::Command4_Click},
@@ -175,14 +188,14 @@ bool Frm1::Load()
         m_ctx.shell().endProgram();
         return false;
     }
-    m_skinLabel9->setText(ProgramTitle() + QLatin1Char(' ') + QStringLiteral("2.4"));
+    m_skinLabel9->setText(ProgramTitle() + QLatin1Char(' ') + Version::Text());
     MoveWindowTwips(this, 2340, 765);
     if (!CheckDatabaseFiles())
         return false;
     OpenDataControls();
     m_currentSkin = ApplyCurrentSkin(this, m_ctx.programFolder());
     setCloseFlag(QStringLiteral("2"));
-    BindPicture(m_adodc1, m_settings->Picture2(), QStringLiteral("logo"));
+    m_settings->BindLogo(m_adodc1);
     BuildContactBlock();
     return true;
 }
@@ -200,8 +213,8 @@ bool Frm1::CheckDatabaseFiles()
         const QString problem = Database::CheckFile(file.path, file.tables);
         if (problem.isEmpty())
             continue;
-        m_ctx.dialogs().messageBox(this, Frm1Texts::DatabaseUnreadable(QFileInfo(file.path).absoluteFilePath(), problem),
-                                   QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Critical, true);
+        Messages::UnexpectedError(m_ctx, this,
+                                  Frm1Texts::DatabaseUnreadable(QFileInfo(file.path).absoluteFilePath(), problem));
         m_ctx.shell().endProgram();
         return false;
     }
@@ -210,36 +223,33 @@ bool Frm1::CheckDatabaseFiles()
 
 void Frm1::OpenDataControls()
 {
-    const QString theme = m_ctx.themeDatabase();
-    const QString main = m_ctx.mainDatabase();
-    auto make = [this](const char *name) { return new DataControl(QString::fromLatin1(name), this); };
-    m_adodc1 = make("Adodc1");
-    m_adodc2 = make("Adodc2");
-    m_adodc3 = make("Adodc3");
-    m_adodc4 = make("Adodc4");
-    m_adodc5 = make("Adodc5");
-    m_adodc12 = make("Adodc12");
-    m_adodc13 = make("Adodc13");
+    using Queries::Source;
+    const QString folder = m_ctx.programFolder();
+    m_adodc1 = MakeDataControl(this, "Adodc1", Source::Theme, folder);
+    m_adodc2 = MakeDataControl(this, "Adodc2", Source::Ide, folder);
+    m_adodc3 = MakeDataControl(this, "Adodc3", Source::Answer, folder);
+    m_adodc4 = MakeDataControl(this, "Adodc4", Source::Answer, folder);
+    m_adodc5 = MakeDataControl(this, "Adodc5", Source::Ide, folder);
+    m_adodc12 = MakeDataControl(this, "Adodc12", Source::Qus, folder);
+    m_adodc13 = MakeDataControl(this, "Adodc13", Source::Theme, folder);
     // Bound boxes follow their control from the first Refresh on, so the clinic
     // name and the code term reach their captions as the row arrives.
     m_clinic->BindBoxes(m_adodc1);
-    m_registration->BindBoxes(m_adodc2, m_adodc5);
+    m_registration->BindBoxes(m_adodc2, m_adodc3, m_adodc5);
     m_questions->BindBoxes(m_adodc12);
     BindText(m_adodc4, m_code, QStringLiteral("Code"));
     m_settings->BindCheck1(m_adodc13);
-
-    m_adodc1->open(theme, Queries::Theme());
-    m_adodc2->open(main, Queries::Ide());
-    m_adodc3->open(main, Queries::Answer());
-    m_adodc4->open(main, Queries::Answer());
-    m_adodc5->open(main, Queries::Ide());
-    m_adodc12->open(main, Queries::Qus());
-    m_adodc13->open(theme, Queries::Theme());
+    ::OpenDataControls({m_adodc1, m_adodc2, m_adodc3, m_adodc4, m_adodc5, m_adodc12, m_adodc13});
 }
 
 QString Frm1::codeTerm() const
 {
-    return m_clinic->Text23()->text();
+    return m_clinic->codeTerm();
+}
+
+MainWindowValues Frm1::values() const
+{
+    return {codeTerm(), contactBlock()};
 }
 
 QString Frm1::contactBlock() const
@@ -251,16 +261,16 @@ void Frm1::BuildContactBlock()
 {
     m_txtmosh->setText(QString());
     QString block;
-    for (QLineEdit *box : m_clinic->ContactBoxes()) {
-        if (!box->text().isEmpty())
-            block += box->text() + QStringLiteral("\r\n");
+    for (const QString &contact : m_clinic->contactTexts()) {
+        if (!contact.isEmpty())
+            block += contact + QStringLiteral("\r\n");
     }
     m_txtmosh->setText(block);
 }
 
 void Frm1::HidePanels()
 {
-    for (QFrame *frame : {m_frame1, m_frame6, m_frame10, m_frame8, m_frame9})
+    for (QFrame *frame : std::initializer_list<QFrame *>{m_questions, m_theme, m_registration, m_settings, m_clinic})
         frame->hide();
     if (QPushButton *b = button("Command1"))
         b->setEnabled(true);
@@ -297,7 +307,7 @@ void Frm1::RunClosingSteps()
     HidePanels();
     if (m_adodc2)
         m_adodc2->Refresh();
-    exitpro::ShowAt(m_ctx, 5000, 1500);
+    Navigation::ShowExitConfirmation(m_ctx, 5000, 1500);
 }
 
 void Frm1::closeEvent(QCloseEvent *event)
@@ -328,9 +338,19 @@ void Frm1::HideHint()
     m_skinLabel2->hide();
 }
 
+void Frm1::Command1_Click()
+{
+    HidePanels();
+    m_registration->Open();
+    button("Command1")->setEnabled(false);
+}
+
 void Frm1::Command2_Click()
 {
-    LaunchTestRun(*this);
+    if (!AnswersExist())
+        return;
+    HidePanels();
+    LaunchTestRun(m_ctx, this, codeTerm());
 }
 
 void Frm1::Command3_Click()
@@ -356,7 +376,7 @@ void Frm1::Command5_Click()
 void Frm1::Command6_Click()
 {
     HidePanels();
-    exitpro::ShowAt(m_ctx, 5000, 4500);
+    Navigation::ShowExitConfirmation(m_ctx, 5000, 4500);
     close();
 }
 
@@ -364,6 +384,49 @@ void Frm1::Command9_Click()
 {
     HidePanels();
     m_settings->Show();
+}
+
+void Frm1::ShowSettingsAlone()
+{
+    HidePanels();
+    m_settings->Show();
+}
+
+void Frm1::OpenThemePanel()
+{
+    ShowSettingsAlone();
+    m_theme->Open(m_currentSkin);
+}
+
+void Frm1::OpenClinicPanel()
+{
+    ShowSettingsAlone();
+    m_clinic->Open();
+}
+
+void Frm1::OpenQuestionEditor()
+{
+    HidePanels();
+    m_questions->Open();
+}
+
+void Frm1::ApplyChosenSkin(const QString &skin)
+{
+    m_currentSkin = skin;
+    ApplySkin(this, m_ctx.programFolder(), skin);
+}
+
+void Frm1::CodeTerm_Change(const QString &term)
+{
+    m_registration->setCodeTerm(term);
+    button("Command4")->setText(Frm1Texts::ShowCodePrefix() + term);
+}
+
+void Frm1::RegistrationSaved()
+{
+    button("Command1")->setEnabled(true);
+    HidePanels();
+    setCloseFlag(QStringLiteral("1"));
 }
 
 void Frm1::Command12_Click()

@@ -10,13 +10,15 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class RegistrationPanel;
 class QuestionEditor;
+class RegistrationPanel;
 class SettingsPanel;
 class ThemePanel;
+struct MainWindowValues;
 
 // The main window: start-up checks, the data controls on both database files, the
 // button frame Frame7 and the panels shown one group at a time over its middle.
+// The panels report back through signals; the main window decides what shows.
 class Frm1 : public QWidget {
     Q_OBJECT
 public:
@@ -30,11 +32,11 @@ public:
     AppContext &ctx() const { return m_ctx; }
     bool loadRefused() const { return m_loadRefused; }
 
-    // Values other windows read.
+    // Values other windows are handed.
     QString codeTerm() const;       // Text23
     QString contactBlock() const;   // Txtmosh
+    MainWindowValues values() const;
     QString currentSkin() const { return m_currentSkin; }
-    void setCurrentSkin(const QString &skin) { m_currentSkin = skin; }
 
     DataControl *Adodc1() const { return m_adodc1; }
     DataControl *Adodc2() const { return m_adodc2; }
@@ -44,12 +46,6 @@ public:
     DataControl *Adodc12() const { return m_adodc12; }
     DataControl *Adodc13() const { return m_adodc13; }
 
-    // Frames that the panels fill.
-    QFrame *Frame1() const { return m_frame1; }
-    QFrame *Frame6() const { return m_frame6; }
-    QFrame *Frame8() const { return m_frame8; }
-    QFrame *Frame9() const { return m_frame9; }
-    QFrame *Frame10() const { return m_frame10; }
     QPushButton *button(const char *name) const;
 
     void HidePanels();
@@ -69,6 +65,7 @@ public:
     SettingsPanel *settingsPanel() const { return m_settings; }
     ClinicPanel *clinicPanel() const { return m_clinic; }
     QuestionEditor *questionEditor() const { return m_questions; }
+    RegistrationPanel *registrationPanel() const { return m_registration; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,9 +78,19 @@ private:
     void OpenDataControls();
     void BuildFixedParts();
     void BuildButtonFrame();
-    QFrame *MakePanel(const char *name);
+    void BuildPanels();
     bool AnswersExist() const;
 
+    // What the panels ask for.
+    void ShowSettingsAlone();
+    void OpenThemePanel();
+    void OpenClinicPanel();
+    void OpenQuestionEditor();
+    void ApplyChosenSkin(const QString &skin);
+    void CodeTerm_Change(const QString &term);
+    void RegistrationSaved();
+
+    void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
@@ -111,11 +118,6 @@ private:
     QLineEdit *m_text3 = nullptr;
     QLineEdit *m_txtmosh = nullptr;
     QLineEdit *m_code = nullptr;
-    QFrame *m_frame1 = nullptr;
-    QFrame *m_frame6 = nullptr;
-    QFrame *m_frame8 = nullptr;
-    QFrame *m_frame9 = nullptr;
-    QFrame *m_frame10 = nullptr;
 
     SettingsPanel *m_settings = nullptr;
     ThemePanel *m_theme = nullptr;

@@ -1,10 +1,9 @@
-#include "link_bar.h"
+#include "main_window/link_bar.h"
 
-#include "app_context.h"
-#include "frm1.h"
-#include "links_texts.h"
-#include "maker_addresses.h"
-#include "twips.h"
+#include "gui/app_context.h"
+#include "main_window/links_texts.h"
+#include "platform/maker_addresses.h"
+#include "gui/twips.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -142,25 +141,25 @@ QPixmap DrawHelpPicture(int side, qreal pixelRatio)
     return pixmap;
 }
 
-LinkBar::LinkBar(Frm1 &frm)
-    : QObject(&frm), m_frm(frm)
+LinkBar::LinkBar(AppContext &ctx, QWidget *frm)
+    : QObject(frm), m_ctx(ctx)
 {
-    auto *channel = new QPushButton(LinksTexts::Cmandkanal(), &frm);
+    auto *channel = new QPushButton(LinksTexts::Cmandkanal(), frm);
     channel->setObjectName(QStringLiteral("Cmandkanal"));
     PlaceTwips(channel, 6780, 8130, 1500, 480);
 
-    auto *list = new QPushButton(LinksTexts::Command19(), &frm);
+    auto *list = new QPushButton(LinksTexts::Command19(), frm);
     list->setObjectName(QStringLiteral("Command19"));
     PlaceTwips(list, 4860, 8130, 1800, 480);
 
-    auto *help = new QPushButton(LinksTexts::CmdHelp(), &frm);
+    auto *help = new QPushButton(LinksTexts::CmdHelp(), frm);
     help->setObjectName(QStringLiteral("CmdHelp"));
     help->setLayoutDirection(Qt::LeftToRight);
     help->setIcon(QIcon(DrawHelpPicture(20, 2.0)));
     help->setToolTip(LinksTexts::CmdHelpTip());
     PlaceTwips(help, 3780, 8130, 960, 480);
 
-    auto *note = new QLabel(LinksTexts::ChannelNote(MakerAddresses::ChannelHandle()), &frm);
+    auto *note = new QLabel(LinksTexts::ChannelNote(MakerAddresses::ChannelHandle()), frm);
     note->setObjectName(QStringLiteral("SkinLabel21(10)"));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -169,7 +168,7 @@ LinkBar::LinkBar(Frm1 &frm)
     note->setFont(small);
     PlaceTwips(note, 8400, 8040, 2520, 750);
 
-    auto *banner = new Banner(&frm);
+    auto *banner = new Banner(frm);
     banner->setObjectName(QStringLiteral("Picture1"));
     banner->setToolTip(LinksTexts::Picture1Tip());
     PlaceTwips(banner, 120, 5640, 2640, 1500);
@@ -183,7 +182,7 @@ LinkBar::LinkBar(Frm1 &frm)
 void LinkBar::Open(const QString &address)
 {
     // Nothing is checked before or after: no test of the connection, no message.
-    m_frm.ctx().shell().openUrl(address);
+    m_ctx.shell().openUrl(address);
 }
 
 void LinkBar::Cmandkanal_Click()

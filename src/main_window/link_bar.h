@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QSize>
 
-class Frm1;
+class AppContext;
 
 // The banner Picture1: a picture of our own drawing that opens the maker's web
 // site and shop when clicked.
@@ -33,7 +33,8 @@ QPixmap DrawHelpPicture(int side, qreal pixelRatio = 1.0);
 class LinkBar : public QObject {
     Q_OBJECT
 public:
-    explicit LinkBar(Frm1 &frm);
+    // The controls are made on the main window `frm`.
+    LinkBar(AppContext &ctx, QWidget *frm);
 
     void Cmandkanal_Click();
     void Command19_Click();
@@ -43,5 +44,5 @@ public:
 private:
     void Open(const QString &address);
 
-    Frm1 &m_frm;
+    AppContext &m_ctx;
 };

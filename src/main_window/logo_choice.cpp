@@ -1,17 +1,15 @@
-#include "logo_choice.h"
+#include "main_window/logo_choice.h"
 
-#include "app_context.h"
-#include "bindings.h"
-#include "clinic_texts.h"
-#include "data_control.h"
-#include "frm1.h"
-#include "frm1_texts.h"
-#include "queries.h"
-#include "settings_panel.h"
-#include "twips.h"
+#include "core/data_control.h"
+#include "core/queries.h"
+#include "gui/app_context.h"
+#include "gui/bindings.h"
+#include "gui/messages.h"
+#include "gui/twips.h"
+#include "main_window/clinic_texts.h"
+#include "main_window/frm1_texts.h"
 
 #include <QFile>
-#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -22,8 +20,8 @@ const QString kLogoField = QStringLiteral("logo");
 
 }  // namespace
 
-LogoChoice::LogoChoice(Frm1 &frm, QFrame *settingsFrame)
-    : QObject(&frm), m_frm(frm)
+LogoChoice::LogoChoice(AppContext &ctx, QWidget *settingsFrame, QLabel *picture2)
+    : QObject(settingsFrame), m_ctx(ctx), m_frame(settingsFrame), m_picture2(picture2)
 {
     m_image1 = new QLabel(settingsFrame);
     m_image1->setObjectName(QStringLiteral("Image1"));
@@ -32,29 +30,29 @@ LogoChoice::LogoChoice(Frm1 &frm, QFrame *settingsFrame)
     PlaceTwips(m_image1, 180, 2085, 1200, 705);
 }
 
+QWidget *LogoChoice::Owner() const
+{
+    return m_frame->window();
+}
+
 void LogoChoice::Choose()
 {
-    m_frm.HidePanels();
-    m_frm.settingsPanel()->Show();
-
     FileDialogRequest request;
     request.title = Frm1Texts::Command65();
-    const QString path = m_frm.ctx().dialogs().openFileName(&m_frm, request);
+    const QString path = m_ctx.dialogs().openFileName(Owner(), request);
     if (!path.isEmpty() && !TakeFile(path))
         return;
-    if (m_pictureData.isEmpty())
+    if (m_pictureData.isEmpty() || !m_adodc1)
         return;
 
     QString error;
-    const bool stored = StorePicture(&error);
-    if (!stored) {
-        m_frm.ctx().dialogs().messageBox(&m_frm, ClinicTexts::LogoSaveFailed(error), ProgramTitle(), MsgButtons::Ok,
-                                         MsgIcon::Critical, true);
+    if (!StorePicture(&error)) {
+        Messages::Show(m_ctx, Owner(), ClinicTexts::LogoSaveFailed(error), MsgIcon::Critical);
         return;
     }
-    m_frm.ctx().dialogs().messageBox(&m_frm, ClinicTexts::LogoSaved(), ClinicTexts::LogoSavedTitle(), MsgButtons::Ok,
-                                     MsgIcon::Information, true);
-    m_frm.Adodc1()->Refresh();
+    m_ctx.dialogs().messageBox(Owner(), ClinicTexts::LogoSaved(), ClinicTexts::LogoSavedTitle(), MsgButtons::Ok,
+                               MsgIcon::Information, true);
+    m_adodc1->Refresh();
 }
 
 bool LogoChoice::TakeFile(const QString &path)
@@ -65,8 +63,7 @@ bool LogoChoice::TakeFile(const QString &path)
         data = file.readAll();
     QImage image;
     if (data.isEmpty() || !image.loadFromData(data)) {
-        m_frm.ctx().dialogs().messageBox(&m_frm, ClinicTexts::NotAPicture(path), ProgramTitle(), MsgButtons::Ok,
-                                         MsgIcon::Exclamation, true);
+        Messages::Show(m_ctx, Owner(), ClinicTexts::NotAPicture(path), MsgIcon::Exclamation);
         return false;
     }
     m_pictureData = data;
@@ -77,16 +74,15 @@ bool LogoChoice::TakeFile(const QString &path)
 
 bool LogoChoice::StorePicture(QString *error)
 {
-    DataControl *adodc1 = m_frm.Adodc1();
     // Read the row afresh first, so that only the logo is written and no clinic
     // detail typed and then cancelled goes with it.
-    adodc1->Refresh();
-    adodc1->setField(kLogoField, m_pictureData);
-    const bool stored = adodc1->Update();
-    *error = adodc1->lastError();
+    m_adodc1->Refresh();
+    m_adodc1->setField(kLogoField, m_pictureData);
+    const bool stored = m_adodc1->Update();
+    *error = m_adodc1->lastError();
     // Read the row again, reopened, and show what the file now holds.
-    adodc1->Refresh();
-    adodc1->open(m_frm.ctx().themeDatabase(), Queries::Theme());
-    BindPicture(adodc1, m_frm.settingsPanel()->Picture2(), kLogoField);
+    m_adodc1->Refresh();
+    m_adodc1->open(m_ctx.themeDatabase(), Queries::Theme());
+    BindPicture(m_adodc1, m_picture2, kLogoField);
     return stored;
 }

@@ -1,14 +1,13 @@
-#include "question_editor.h"
+#include "main_window/question_editor.h"
 
-#include "app_context.h"
-#include "bindings.h"
-#include "data_control.h"
-#include "frm1.h"
-#include "leading_number.h"
-#include "question_editor_texts.h"
-#include "twips.h"
+#include "core/data_control.h"
+#include "core/leading_number.h"
+#include "gui/app_context.h"
+#include "gui/bindings.h"
+#include "gui/messages.h"
+#include "gui/twips.h"
+#include "main_window/question_editor_texts.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,10 +46,14 @@ QPlainTextEdit *AddTextBox(QFrame *frame, int index, int top, int height)
 
 }  // namespace
 
-QuestionEditor::QuestionEditor(Frm1 &frm)
-    : QObject(&frm), m_frm(frm)
+QuestionEditor::QuestionEditor(AppContext &ctx, QWidget *parent)
+    : QFrame(parent), m_ctx(ctx)
 {
-    QFrame *frame = frm.Frame1();
+    setObjectName(QStringLiteral("Frame1"));
+    setProperty("panel", true);
+    setFrameShape(QFrame::StyledPanel);
+    hide();
+    QFrame *frame = this;
 
     auto *label = new QLabel(QuestionEditorTexts::SkinLabel7(), frame);
     label->setObjectName(QStringLiteral("SkinLabel7"));
@@ -85,17 +88,16 @@ QuestionEditor::QuestionEditor(Frm1 &frm)
 
 void QuestionEditor::BindBoxes(DataControl *adodc12)
 {
+    m_adodc12 = adodc12;
     for (int i = 0; i < m_text18.size(); ++i)
         BindText(adodc12, m_text18[i], QStringLiteral("QU%1").arg(i + 1));
 }
 
 void QuestionEditor::Open()
 {
-    m_frm.HidePanels();
-    QFrame *frame = m_frm.Frame1();
-    PlaceTwips(frame, 90, 855, 9795, 4500);
-    frame->show();
-    frame->raise();
+    PlaceTwips(this, 90, 855, 9795, 4500);
+    show();
+    raise();
     // Each opening starts on item 1 with its stored texts, even when the box
     // already reads 1 and so would raise no change.
     if (m_text21->text() == QStringLiteral("1"))
@@ -118,8 +120,8 @@ void QuestionEditor::Text21_Change()
         m_text21->setText(corrected);
         return;
     }
-    if (DataControl *adodc12 = m_frm.Adodc12())
-        adodc12->setFilter(QStringLiteral("ID='") + text + QLatin1Char('\''));
+    if (m_adodc12)
+        m_adodc12->setFilter(QStringLiteral("ID='") + text + QLatin1Char('\''));
 }
 
 void QuestionEditor::Step(int delta)
@@ -129,11 +131,9 @@ void QuestionEditor::Step(int delta)
 
 void QuestionEditor::Save()
 {
-    DataControl *adodc12 = m_frm.Adodc12();
-    if (!adodc12->Update()) {
-        m_frm.ctx().dialogs().messageBox(&m_frm, QuestionEditorTexts::SaveFailed(adodc12->lastError()),
-                                         ProgramTitle(), MsgButtons::Ok, MsgIcon::Critical, true);
+    if (!m_adodc12->Update()) {
+        Messages::Show(m_ctx, window(), QuestionEditorTexts::SaveFailed(m_adodc12->lastError()), MsgIcon::Critical);
         return;
     }
-    ShowTimedNotice(m_frm.ctx(), &m_frm, QuestionEditorTexts::Saved());
+    ShowTimedNotice(m_ctx, window(), QuestionEditorTexts::Saved());
 }

@@ -1,19 +1,19 @@
 #pragma once
 
+#include <QFrame>
 #include <QList>
-#include <QObject>
 
+class AppContext;
 class DataControl;
-class Frm1;
 class QLineEdit;
 class QPlainTextEdit;
 
 // The question editor panel Frame1: the five texts of one item of QUS at a time,
 // stepped through by number and written back on Save.
-class QuestionEditor : public QObject {
+class QuestionEditor : public QFrame {
     Q_OBJECT
 public:
-    explicit QuestionEditor(Frm1 &frm);
+    QuestionEditor(AppContext &ctx, QWidget *parent);
 
     // Binds the five text boxes to QU1 … QU5 of Adodc12.
     void BindBoxes(DataControl *adodc12);
@@ -30,7 +30,8 @@ private:
     void Step(int delta);
     void Save();
 
-    Frm1 &m_frm;
+    AppContext &m_ctx;
+    DataControl *m_adodc12 = nullptr;
     QLineEdit *m_text21 = nullptr;
     QList<QPlainTextEdit *> m_text18;
 };

@@ -1,25 +1,20 @@
-#include "registration_panel.h"
+#include "main_window/registration_panel.h"
 
-#include "app_context.h"
-#include "bindings.h"
-#include "caption_label.h"
-#include "data_control.h"
-#include "database.h"
-#include "digit_keys.h"
-#include "frm1.h"
-#include "leading_number.h"
-#include "registration_texts.h"
-#include "solar_date.h"
-#include "twips.h"
+#include "core/data_control.h"
+#include "core/solar_date.h"
+#include "core/subject_rows.h"
+#include "gui/app_context.h"
+#include "gui/bindings.h"
+#include "gui/caption_label.h"
+#include "gui/digit_keys.h"
+#include "gui/messages.h"
+#include "gui/twips.h"
+#include "main_window/registration_texts.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <limits>
 
 namespace {
 
@@ -28,28 +23,16 @@ constexpr int kRow1 = 240;
 constexpr int kRow2 = 900;
 constexpr int kRow3 = 1560;
 
-// Leading and trailing blanks removed, as the Answer row keeps the code.
-QString TrimBlanks(const QString &text)
-{
-    int start = 0;
-    int end = int(text.size());
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
-
-QString CodeCriterion(const QString &code)
-{
-    return QStringLiteral("code='") + code + QLatin1Char('\'');
-}
-
 }  // namespace
 
-RegistrationPanel::RegistrationPanel(Frm1 &frm)
-    : QObject(&frm), m_frm(frm)
+RegistrationPanel::RegistrationPanel(AppContext &ctx, QWidget *parent)
+    : QFrame(parent), m_ctx(ctx)
 {
+    setObjectName(QStringLiteral("Frame10"));
+    setProperty("panel", true);
+    setFrameShape(QFrame::StyledPanel);
+    hide();
+
     // Labels stand right of their boxes; the window reads right to left.
     m_skinLbl = AddLabel(QStringLiteral("SkinLbl"), RegistrationTexts::SkinLblDesign(), 6240, kRow1, 1080);
     m_text11 = AddBox("Text11", 4920, kRow1, 1260);
@@ -91,11 +74,10 @@ RegistrationPanel::RegistrationPanel(Frm1 &frm)
     AddLabel(QStringLiteral("SkinLabel21(7)"), RegistrationTexts::EducationLabel(), 3000, kRow3, 1080);
     m_text7 = AddBox("Text7", 120, kRow3, 2820);
 
-    QFrame *frame = m_frm.Frame10();
-    m_command8 = new QPushButton(RegistrationTexts::Save(), frame);
+    m_command8 = new QPushButton(RegistrationTexts::Save(), this);
     m_command8->setObjectName(QStringLiteral("Command8"));
     PlaceTwips(m_command8, 3840, 2250, 1200, 450);
-    m_command10 = new QPushButton(RegistrationTexts::Cancel(), frame);
+    m_command10 = new QPushButton(RegistrationTexts::Cancel(), this);
     m_command10->setObjectName(QStringLiteral("Command10"));
     PlaceTwips(m_command10, 2400, 2250, 1200, 450);
 
@@ -109,14 +91,13 @@ RegistrationPanel::RegistrationPanel(Frm1 &frm)
 
     SetTabOrder();
 
-    connect(m_frm.button("Command1"), &QPushButton::clicked, this, &RegistrationPanel::Open);
     connect(m_command8, &QPushButton::clicked, this, &RegistrationPanel::Save);
     connect(m_command10, &QPushButton::clicked, this, &RegistrationPanel::Cancel);
 }
 
 QLineEdit *RegistrationPanel::AddBox(const char *name, int left, int top, int width)
 {
-    auto *box = new QLineEdit(m_frm.Frame10());
+    auto *box = new QLineEdit(this);
     box->setObjectName(QString::fromLatin1(name));
     PlaceTwips(box, left, top, width, kBoxHeight);
     return box;
@@ -124,7 +105,7 @@ QLineEdit *RegistrationPanel::AddBox(const char *name, int left, int top, int wi
 
 QLabel *RegistrationPanel::AddLabel(const QString &name, const QString &text, int left, int top, int width)
 {
-    auto *label = new CaptionLabel(text, m_frm.Frame10());
+    auto *label = new CaptionLabel(text, this);
     label->setObjectName(name);
     PlaceTwips(label, left, top, width, kBoxHeight);
     return label;
@@ -134,7 +115,7 @@ QComboBox *RegistrationPanel::AddCombo(const char *name, const QStringList &item
                                        QLineEdit *box, int left, int top, int width)
 {
     // A drop-down list: the user picks an item and cannot type.
-    auto *combo = new QComboBox(m_frm.Frame10());
+    auto *combo = new QComboBox(this);
     combo->setObjectName(QString::fromLatin1(name));
     combo->setEditable(false);
     combo->addItems(items);
@@ -154,9 +135,10 @@ void RegistrationPanel::SetTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void RegistrationPanel::BindBoxes(DataControl *adodc2, DataControl *adodc5)
+void RegistrationPanel::BindBoxes(DataControl *adodc2, DataControl *adodc3, DataControl *adodc5)
 {
     m_adodc2 = adodc2;
+    m_adodc3 = adodc3;
     m_adodc5 = adodc5;
     const QPair<QLineEdit *, const char *> fields[] = {
         {m_text11, "Code"},   {m_text6, "FName"}, {m_text4, "LName"}, {m_text5, "Sen"},
@@ -169,6 +151,12 @@ void RegistrationPanel::BindBoxes(DataControl *adodc2, DataControl *adodc5)
     BindText(adodc5, m_text13, QStringLiteral("FName"));
 }
 
+void RegistrationPanel::setCodeTerm(const QString &term)
+{
+    m_codeTerm = term;
+    m_skinLbl->setText(term);
+}
+
 void RegistrationPanel::Combo_Change(QComboBox *combo, QLineEdit *box)
 {
     box->setText(combo->currentText());
@@ -176,50 +164,29 @@ void RegistrationPanel::Combo_Change(QComboBox *combo, QLineEdit *box)
 
 void RegistrationPanel::Open()
 {
-    m_frm.HidePanels();
-    QFrame *frame = m_frm.Frame10();
-    PlaceTwips(frame, 675, 855, 7440, 2895);
-    frame->show();
-    frame->raise();
+    PlaceTwips(this, 675, 855, 7440, 2895);
+    show();
+    raise();
     m_adodc2->AddNew();
     // The lists belong to the new row too: they start with nothing picked.
     for (QComboBox *combo : {m_combo1, m_combo2, m_combo3})
         combo->setCurrentIndex(-1);
-    const AppContext &ctx = m_frm.ctx();
-    m_text9->setText(LongTimeText(ctx.clock().timeOfDay()));
-    m_text8->setText(SolarDate(ctx.clock().today(), 0));
+    m_text9->setText(LongTimeText(m_ctx.clock().timeOfDay()));
+    m_text8->setText(SolarDate(m_ctx.clock().today(), 0));
     m_text6->setFocus();
     SuggestNextCode();
-    m_frm.button("Command1")->setEnabled(false);
 }
 
 void RegistrationPanel::SuggestNextCode()
 {
-    if (m_adodc5->RecordCount() == 0)
-        return;
-    m_adodc5->MoveLast();
-    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
-    const qint64 last = LeadingInteger(m_adodc5->text(QStringLiteral("Code")));
-    qint64 candidate = last < kLargest ? last + 1 : kLargest;
-    m_text11->setText(QString::number(candidate));
-    for (;;) {
-        m_adodc5->setFilter(CodeCriterion(m_text11->text()));
-        if (!m_adodc5->hasCurrentRow() || m_adodc5->text(QStringLiteral("Code")) != m_text11->text())
-            return;
-        if (candidate == kLargest) {
-            // No larger number exists: propose nothing and let the user type a code.
-            m_text11->setText(QString());
-            return;
-        }
-        m_text11->setText(QString::number(++candidate));
-    }
+    if (const std::optional<QString> code = SubjectRows::SuggestNextCode(*m_adodc5))
+        m_text11->setText(*code);
 }
 
 void RegistrationPanel::Text5_KeyRefused()
 {
-    const AppContext &ctx = m_frm.ctx();
-    ctx.dialogs().beep();
-    ShowTimedNotice(ctx, &m_frm, RegistrationTexts::DigitsOnly());
+    m_ctx.dialogs().beep();
+    ShowTimedNotice(m_ctx, window(), RegistrationTexts::DigitsOnly());
 }
 
 void RegistrationPanel::CopyCombos()
@@ -236,7 +203,7 @@ bool RegistrationPanel::CheckFields()
         QString message;
         QWidget *focus;
     } checks[] = {
-        {m_text11, RegistrationTexts::CodeReminder(m_frm.codeTerm()), m_text11},
+        {m_text11, RegistrationTexts::CodeReminder(m_codeTerm), m_text11},
         {m_text6, RegistrationTexts::NoFName(), m_text6},
         {m_text4, RegistrationTexts::NoLName(), m_text4},
         {m_text16, RegistrationTexts::NoGender(), m_combo2},
@@ -248,7 +215,7 @@ bool RegistrationPanel::CheckFields()
     for (const auto &check : checks) {
         // Only "" is empty: a text of blanks passes.
         if (check.box->text() == QString()) {
-            ShowTimedNotice(m_frm.ctx(), &m_frm, check.message);
+            ShowTimedNotice(m_ctx, window(), check.message);
             check.focus->setFocus();
             return false;
         }
@@ -258,43 +225,10 @@ bool RegistrationPanel::CheckFields()
 
 bool RegistrationPanel::CodeTaken()
 {
+    if (!SubjectRows::CodeTaken(*m_adodc5, m_text11->text()))
+        return false;
+    ShowTimedNotice(m_ctx, window(), RegistrationTexts::DuplicateCode());
     m_adodc5->Refresh();
-    m_adodc5->setFilter(CodeCriterion(m_text11->text()));
-    if (m_adodc5->RecordCount() == 0)
-        return false;
-    ShowTimedNotice(m_frm.ctx(), &m_frm, RegistrationTexts::DuplicateCode());
-    m_adodc5->Refresh();
-    return true;
-}
-
-bool RegistrationPanel::WriteRows(QString *error)
-{
-    DataControl *adodc3 = m_frm.Adodc3();
-    const QString file = m_adodc2->databaseFile();
-    // The subject row and its answer row are written together or not at all.
-    DbTransaction transaction(file);
-    if (!transaction.started()) {
-        *error = Database::Connection(file).lastError().text();
-        return false;
-    }
-    if (!adodc3->isOpen())
-        adodc3->Refresh();
-    adodc3->AddNew();
-    adodc3->setField(QStringLiteral("Code"), TrimBlanks(m_text11->text()));
-    if (!m_adodc2->Update()) {
-        *error = m_adodc2->lastError();
-        return false;
-    }
-    if (!adodc3->Update()) {
-        *error = adodc3->lastError();
-        return false;
-    }
-    if (!transaction.commit()) {
-        QSqlDatabase db = Database::Connection(file);
-        *error = db.lastError().text();
-        db.rollback();
-        return false;
-    }
     return true;
 }
 
@@ -311,28 +245,25 @@ void RegistrationPanel::Save()
         typed.append({field, m_adodc2->field(field)});
 
     QString error;
-    if (!WriteRows(&error)) {
+    if (!SubjectRows::Register(*m_adodc2, *m_adodc3, m_text11->text(), &error)) {
         // Nothing reached the file: begin the row again with what was typed.
         m_adodc2->AddNew();
         for (const auto &value : std::as_const(typed)) {
             if (!value.second.isNull())
                 m_adodc2->setField(value.first, value.second);
         }
-        m_frm.Adodc3()->Refresh();
-        m_frm.ctx().dialogs().messageBox(&m_frm, RegistrationTexts::SaveFailed(error), QStringLiteral("Error"),
-                                         MsgButtons::Ok, MsgIcon::Critical, true);
+        m_adodc3->Refresh();
+        Messages::UnexpectedError(m_ctx, window(), RegistrationTexts::SaveFailed(error));
         return;
     }
-    m_frm.button("Command1")->setEnabled(true);
     m_adodc2->Refresh();
-    m_frm.Adodc3()->Refresh();
-    m_frm.HidePanels();
-    m_frm.setCloseFlag(QStringLiteral("1"));
+    m_adodc3->Refresh();
+    emit saved();
 }
 
 void RegistrationPanel::Cancel()
 {
     m_adodc2->Refresh();
-    m_frm.HidePanels();
+    emit cancelled();
     m_adodc5->Refresh();
 }

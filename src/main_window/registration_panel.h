@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QObject>
+#include <QFrame>
 #include <QString>
 
+class AppContext;
 class DataControl;
-class Frm1;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -12,14 +12,17 @@ class QPushButton;
 
 // The registration panel Frame10: a new subject row begun on Adodc2 with its boxes
 // bound to it, a proposed code from Adodc5, the field checks in their fixed order,
-// and Save writing the IDE row and the Answer row together.
-class RegistrationPanel : public QObject {
+// and Save writing the IDE row and the Answer row (through Adodc3) together.
+class RegistrationPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit RegistrationPanel(Frm1 &frm);
+    RegistrationPanel(AppContext &ctx, QWidget *parent);
 
     // Binds the boxes to their controls (before the controls are first opened).
-    void BindBoxes(DataControl *adodc2, DataControl *adodc5);
+    void BindBoxes(DataControl *adodc2, DataControl *adodc3, DataControl *adodc5);
+
+    // The code term: the caption of SkinLbl and the word of the code reminder.
+    void setCodeTerm(const QString &term);
 
     // Command1 "ثبت نام آزمودني": opens the panel on a new row.
     void Open();
@@ -32,6 +35,12 @@ public:
     // A key the age box refused: beep and the digits notice.
     void Text5_KeyRefused();
 
+signals:
+    // Both rows are written; the panel's work is done.
+    void saved();
+    // Cancel: nothing was written.
+    void cancelled();
+
 private:
     QLineEdit *AddBox(const char *name, int left, int top, int width);
     QLabel *AddLabel(const QString &name, const QString &text, int left, int top, int width);
@@ -41,11 +50,12 @@ private:
     void CopyCombos();
     bool CheckFields();
     bool CodeTaken();
-    bool WriteRows(QString *error);
     void Combo_Change(QComboBox *combo, QLineEdit *box);
 
-    Frm1 &m_frm;
+    AppContext &m_ctx;
+    QString m_codeTerm;
     DataControl *m_adodc2 = nullptr;
+    DataControl *m_adodc3 = nullptr;
     DataControl *m_adodc5 = nullptr;
 
     QLabel *m_skinLbl = nullptr;

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "gui/subject_texts.h"
+
 #include <QString>
 
 // Captions and messages of the registration panel Frame10.
 namespace RegistrationTexts {
+
+using SubjectTexts::ReminderStart;
+using SubjectTexts::ReminderEnd;
+using SubjectTexts::DigitsOnly;
+using SubjectTexts::CodeReminder;
 
 inline QString SkinLblDesign() { return QStringLiteral(" :کدآزمودني"); }
 inline QString FNameLabel() { return QStringLiteral(" :نام"); }
@@ -26,8 +33,6 @@ inline QString GroupTip() { return QStringLiteral("جنسيت را انتخاب 
 inline QString EducationLabel() { return QStringLiteral(" :تحصيلات"); }
 inline QString Save() { return QStringLiteral("ذخيره"); }
 inline QString Cancel() { return QStringLiteral("انصراف"); }
-inline QString ReminderStart() { return QStringLiteral("شما بايد "); }
-inline QString ReminderEnd() { return QStringLiteral("  مورد نظر را وارد كنيد "); }
 inline QString NoFName() { return QStringLiteral("نام آزمودني را وارد کنيد"); }
 inline QString NoLName() { return QStringLiteral("نام خانوادگي آزمودني را وارد کنيد"); }
 inline QString NoGender() { return QStringLiteral("جنسيت آزمودني را مشخص کنيد"); }
@@ -36,10 +41,7 @@ inline QString NoMarital() { return QStringLiteral("وضعيت تاهل آزمو
 inline QString NoGroup() { return QStringLiteral("گروه را مشخص کنيد"); }
 inline QString NoEducation() { return QStringLiteral("ميزان تحصيلات آزمودني را وارد کنيد"); }
 inline QString DuplicateCode() { return QStringLiteral("فردديگري با اين کد ثبت شده"); }
-inline QString DigitsOnly() { return QStringLiteral("شما بايد عدد وارد كنيد"); }
 
-// The code reminder: the code term between its two fixed parts.
-inline QString CodeReminder(const QString &codeTerm) { return ReminderStart() + codeTerm + ReminderEnd(); }
 
 // The two rows could not be written: nothing was stored and the typed values stay.
 inline QString SaveFailed(const QString &reason)

@@ -1,28 +1,28 @@
-#include "settings_panel.h"
+#include "main_window/settings_panel.h"
 
-#include "app_context.h"
-#include "bindings.h"
-#include "clinic_panel.h"
-#include "clinic_texts.h"
-#include "data_control.h"
-#include "frm1.h"
-#include "frm1_texts.h"
-#include "logo_choice.h"
-#include "question_editor.h"
-#include "theme_panel.h"
-#include "twips.h"
+#include "core/data_control.h"
+#include "gui/app_context.h"
+#include "gui/bindings.h"
+#include "gui/messages.h"
+#include "gui/twips.h"
+#include "main_window/clinic_texts.h"
+#include "main_window/frm1_texts.h"
+#include "main_window/logo_choice.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-SettingsPanel::SettingsPanel(Frm1 &frm)
-    : QObject(&frm), m_frm(frm)
+SettingsPanel::SettingsPanel(AppContext &ctx, QWidget *parent)
+    : QFrame(parent), m_ctx(ctx)
 {
-    QFrame *frame = frm.Frame8();
-    auto addButton = [frame](const char *name, const QString &caption, int top) {
-        auto *b = new QPushButton(caption, frame);
+    setObjectName(QStringLiteral("Frame8"));
+    setProperty("panel", true);
+    setFrameShape(QFrame::StyledPanel);
+    hide();
+
+    auto addButton = [this](const char *name, const QString &caption, int top) {
+        auto *b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         PlaceTwips(b, 2760, top, 2310, 480);
         return b;
@@ -32,40 +32,45 @@ SettingsPanel::SettingsPanel(Frm1 &frm)
     QPushButton *questions = addButton("Cmndedit", Frm1Texts::Cmndedit(), 1320);
     QPushButton *logo = addButton("Command65", Frm1Texts::Command65(), 1890);
 
-    m_picture2 = new QLabel(frame);
+    m_picture2 = new QLabel(this);
     m_picture2->setObjectName(QStringLiteral("Picture2"));
     m_picture2->setAlignment(Qt::AlignCenter);
     m_picture2->setFrameShape(QFrame::Box);
     PlaceTwips(m_picture2, 180, 180, 2400, 1710);
 
-    auto *label1 = new QLabel(Frm1Texts::Label1(), frame);
+    auto *label1 = new QLabel(Frm1Texts::Label1(), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(label1, 1500, 2490, 3570, 330);
 
-    m_check1 = new QCheckBox(Frm1Texts::Check1Design(), frame);
+    m_check1 = new QCheckBox(Frm1Texts::Check1Design(), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
     PlaceTwips(m_check1, 1500, 2850, 3570, 330);
 
-    m_logo = new LogoChoice(frm, frame);
+    m_logo = new LogoChoice(ctx, this, m_picture2);
 
-    auto *exit = new QPushButton(Frm1Texts::Exit(), frame);
+    auto *exit = new QPushButton(Frm1Texts::Exit(), this);
     exit->setObjectName(QStringLiteral("Command69"));
     PlaceTwips(exit, 180, 2850, 1200, 450);
 
-    connect(exit, &QPushButton::clicked, &frm, &Frm1::HidePanels);
-    connect(theme, &QPushButton::clicked, this, [this] { m_frm.themePanel()->Open(); });
-    connect(clinic, &QPushButton::clicked, this, [this] { m_frm.clinicPanel()->Open(); });
-    connect(questions, &QPushButton::clicked, this, [this] { m_frm.questionEditor()->Open(); });
-    connect(logo, &QPushButton::clicked, m_logo, &LogoChoice::Choose);
+    connect(exit, &QPushButton::clicked, this, &SettingsPanel::closeRequested);
+    connect(theme, &QPushButton::clicked, this, &SettingsPanel::themeRequested);
+    connect(clinic, &QPushButton::clicked, this, &SettingsPanel::clinicRequested);
+    connect(questions, &QPushButton::clicked, this, &SettingsPanel::questionsRequested);
+    connect(logo, &QPushButton::clicked, this, &SettingsPanel::Command65_Click);
 }
 
 void SettingsPanel::Show()
 {
-    QFrame *frame = m_frm.Frame8();
-    PlaceTwips(frame, 2880, 3510, 5250, 3450);
-    frame->show();
-    frame->raise();
+    PlaceTwips(this, 2880, 3510, 5250, 3450);
+    show();
+    raise();
+}
+
+void SettingsPanel::BindLogo(DataControl *adodc1)
+{
+    m_logo->SetDataControl(adodc1);
+    BindPicture(adodc1, m_picture2, QStringLiteral("logo"));
 }
 
 void SettingsPanel::BindCheck1(DataControl *adodc13)
@@ -81,11 +86,15 @@ QLabel *SettingsPanel::Image1() const
     return m_logo->Image1();
 }
 
+void SettingsPanel::Command65_Click()
+{
+    emit showAloneRequested();
+    m_logo->Choose();
+}
+
 void SettingsPanel::Check1_Change()
 {
     m_check1->setText(m_check1->checkState() == Qt::Checked ? Frm1Texts::LogoShown() : Frm1Texts::LogoHidden());
-    if (m_adodc13 && !m_adodc13->Update()) {
-        m_frm.ctx().dialogs().messageBox(&m_frm, ClinicTexts::ShowLogoSaveFailed(m_adodc13->lastError()),
-                                         ProgramTitle(), MsgButtons::Ok, MsgIcon::Critical, true);
-    }
+    if (m_adodc13 && !m_adodc13->Update())
+        Messages::Show(m_ctx, window(), ClinicTexts::ShowLogoSaveFailed(m_adodc13->lastError()), MsgIcon::Critical);
 }

@@ -1,53 +1,51 @@
-#include "theme_panel.h"
+#include "main_window/theme_panel.h"
 
-#include "app_context.h"
-#include "frm1.h"
-#include "frm1_texts.h"
-#include "leading_number.h"
-#include "settings_panel.h"
-#include "skin_apply.h"
-#include "skin_files.h"
-#include "twips.h"
+#include "core/leading_number.h"
+#include "core/skin_files.h"
+#include "gui/app_context.h"
+#include "gui/messages.h"
+#include "gui/twips.h"
+#include "main_window/frm1_texts.h"
 
-#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 
-ThemePanel::ThemePanel(Frm1 &frm)
-    : QObject(&frm), m_frm(frm)
+ThemePanel::ThemePanel(AppContext &ctx, QWidget *parent)
+    : QFrame(parent), m_ctx(ctx)
 {
-    QFrame *frame = frm.Frame6();
-    m_txtthema = new QLineEdit(frame);
+    setObjectName(QStringLiteral("Frame6"));
+    setProperty("panel", true);
+    setFrameShape(QFrame::StyledPanel);
+    hide();
+
+    m_txtthema = new QLineEdit(this);
     m_txtthema->setObjectName(QStringLiteral("Txtthema"));
     m_txtthema->setAlignment(Qt::AlignCenter);
     PlaceTwips(m_txtthema, 1395, 300, 900, 420);
 
-    auto *back = new QPushButton(Frm1Texts::Previous(), frame);
+    auto *back = new QPushButton(Frm1Texts::Previous(), this);
     back->setObjectName(QStringLiteral("Comdtback"));
     PlaceTwips(back, 2400, 900, 1050, 480);
-    auto *next = new QPushButton(Frm1Texts::Next(), frame);
+    auto *next = new QPushButton(Frm1Texts::Next(), this);
     next->setObjectName(QStringLiteral("Comdtnext"));
     PlaceTwips(next, 240, 900, 1050, 480);
-    auto *exit = new QPushButton(Frm1Texts::Exit(), frame);
+    auto *exit = new QPushButton(Frm1Texts::Exit(), this);
     exit->setObjectName(QStringLiteral("Command46"));
     PlaceTwips(exit, 1320, 1650, 1050, 480);
 
     connect(m_txtthema, &QLineEdit::textChanged, this, &ThemePanel::Txtthema_Change);
     connect(back, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(next, &QPushButton::clicked, this, [this] { Step(+1); });
-    connect(exit, &QPushButton::clicked, frame, &QWidget::hide);
+    connect(exit, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void ThemePanel::Open()
+void ThemePanel::Open(const QString &currentSkin)
 {
-    m_frm.HidePanels();
-    m_frm.settingsPanel()->Show();
-    QFrame *frame = m_frm.Frame6();
-    PlaceTwips(frame, 3015, 1080, 3690, 2415);
-    frame->show();
-    frame->raise();
+    PlaceTwips(this, 3015, 1080, 3690, 2415);
+    show();
+    raise();
     m_reportedWriteFailure = false;
-    m_txtthema->setText(m_frm.currentSkin());
+    m_txtthema->setText(currentSkin);
     // A skin.txt that was missing, empty or held no usable number leaves the box
     // unchanged, so no change step ran: run it, so a valid skin is shown and saved.
     if (!SkinFiles::IsSkinNumber(m_txtthema->text()))
@@ -69,14 +67,12 @@ void ThemePanel::Txtthema_Change()
     if (LeadingInteger(m_txtthema->text()) > SkinFiles::kLastSkin)
         m_txtthema->setText(QString::number(SkinFiles::kLastSkin));
     const QString skin = QString::number(LeadingInteger(m_txtthema->text()));
-    m_frm.setCurrentSkin(skin);
-    ApplySkin(&m_frm, m_frm.ctx().programFolder(), skin);
+    emit skinChosen(skin);
     QString error;
-    if (!SkinFiles::WriteCurrentSkin(m_frm.ctx().programFolder(), skin, &error) && !m_reportedWriteFailure) {
+    if (!SkinFiles::WriteCurrentSkin(m_ctx.programFolder(), skin, &error) && !m_reportedWriteFailure) {
         // Said once per opening of the panel, not at every step.
         m_reportedWriteFailure = true;
-        m_frm.ctx().dialogs().messageBox(&m_frm, Frm1Texts::SkinNotSaved(error), ProgramTitle(), MsgButtons::Ok,
-                                         MsgIcon::Exclamation, true);
+        Messages::Show(m_ctx, window(), Frm1Texts::SkinNotSaved(error), MsgIcon::Exclamation);
     }
     if (m_txtthema->text() != skin)
         m_txtthema->setText(skin);

@@ -1,27 +1,33 @@
 #pragma once
 
-#include <QObject>
+#include <QFrame>
+#include <QString>
 
-class Frm1;
+class AppContext;
 class QLineEdit;
 
-// The theme panel Frame6: steps through the 48 skins, applying and saving each.
-class ThemePanel : public QObject {
+// The theme panel Frame6: steps through the 48 skins, saving each in skin.txt and
+// announcing it, so the main window wears it at once.
+class ThemePanel : public QFrame {
     Q_OBJECT
 public:
-    explicit ThemePanel(Frm1 &frm);
+    ThemePanel(AppContext &ctx, QWidget *parent);
 
-    void Open();
+    // Shows the panel on the main window's current skin.
+    void Open(const QString &currentSkin);
     QLineEdit *Txtthema() const { return m_txtthema; }
 
-    // The change step of Txtthema: corrects the number to 1 … 48, applies that skin
-    // to the main window and saves it in skin.txt.
+    // The change step of Txtthema: corrects the number to 1 … 48, announces that
+    // skin and saves it in skin.txt.
     void Txtthema_Change();
+
+signals:
+    void skinChosen(const QString &skin);
 
 private:
     void Step(int delta);
 
-    Frm1 &m_frm;
+    AppContext &m_ctx;
     QLineEdit *m_txtthema = nullptr;
     bool m_reportedWriteFailure = false;
 };

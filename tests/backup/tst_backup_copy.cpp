@@ -1,8 +1,9 @@
-#include "backup_copy.h"
+#include "core/backup_copy.h"
 #include "backup_fixtures.h"
-#include "copy_backup_file.h"
-#include "database_lock.h"
-#include "fakes.h"
+#include "backup/copy_backup_file.h"
+#include "core/database_lock.h"
+#include "test_program.h"
+#include "ui_driver.h"
 #include "test_main.h"
 
 #include <QBuffer>

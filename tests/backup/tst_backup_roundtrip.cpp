@@ -1,12 +1,13 @@
 #include "backup_fixtures.h"
-#include "data_control.h"
-#include "exitpro.h"
-#include "fakes.h"
-#include "frm1.h"
-#include "frmbackup.h"
-#include "frmbackup_texts.h"
+#include "core/data_control.h"
+#include "backup/exitpro.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "main_window/frm1.h"
+#include "backup/frmbackup.h"
+#include "backup/frmbackup_texts.h"
 #include "test_main.h"
-#include "windows.h"
+#include "gui/window_registry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -57,7 +58,7 @@ void TestBackupRoundTrip::backupThenRestoreRoundTrips()
 {
     QVERIFY2(!QStandardPaths::findExecutable("sqlite3").isEmpty(), "the sqlite3 command is needed (install-deps.sh)");
     TestProgram p;
-    QVERIFY(AddManySubjects(p, 60, 100));
+    QVERIFY(p.addManySubjects(60, 100));
     QVERIFY(p.exec(p.mainDatabase(), "UPDATE IDE SET comment = 'شدت افسردگي خفيف', FName = ? WHERE Code = '101'",
                    {"Ali's"}));
     const QString original = Dump(p.mainDatabase());

@@ -1,11 +1,12 @@
-#include "exitpro.h"
-#include "exitpro_texts.h"
-#include "fakes.h"
-#include "frm1.h"
-#include "frmbackup.h"
+#include "backup/exitpro.h"
+#include "backup/exitpro_texts.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "main_window/frm1.h"
+#include "backup/frmbackup.h"
 #include "test_main.h"
-#include "twips.h"
-#include "windows.h"
+#include "gui/twips.h"
+#include "gui/window_registry.h"
 
 #include <QApplication>
 #include <QCheckBox>

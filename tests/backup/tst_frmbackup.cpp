@@ -1,10 +1,11 @@
 #include "backup_fixtures.h"
-#include "fakes.h"
-#include "frmbackup.h"
-#include "frmbackup_texts.h"
-#include "skin_files.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "backup/frmbackup.h"
+#include "backup/frmbackup_texts.h"
+#include "core/skin_files.h"
 #include "test_main.h"
-#include "windows.h"
+#include "gui/window_registry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -407,7 +408,7 @@ void TestFrmbackup::restoreReplacesDatabaseExactly()
     const QString backup = p.folder() + "/Back/small.mdbB";
     QVERIFY(QFile::copy(p.mainDatabase(), backup));
     const QByteArray backupBytes = FileBytes(backup);
-    QVERIFY(AddManySubjects(p, 400, 1000));
+    QVERIFY(p.addManySubjects(400, 1000));
     QVERIFY(QFileInfo(p.mainDatabase()).size() > backupBytes.size());
     const QStringList before = FolderNames(p.folder());
     Frmbackup *w = Open(p);
@@ -434,14 +435,14 @@ void TestFrmbackup::restoreOnFullDiskLeavesDatabase()
     // A program folder on the small disk, and a valid backup too big for what is left.
     QVERIFY(QFile::copy(p.mainDatabase(), disk.path() + "/DBTX.mdb"));
     QVERIFY(QFile::copy(p.themeDatabase(), disk.path() + "/Theme.adz"));
-    QVERIFY(AddManySubjects(p, 1500, 5000));
+    QVERIFY(p.addManySubjects(1500, 5000));
     const QString backup = p.folder() + "/Back/big.mdbB";
     QVERIFY(QFile::copy(p.mainDatabase(), backup));
     QVERIFY(QFileInfo(backup).size() > 64 * 1024);
     const QByteArray database = FileBytes(disk.path() + "/DBTX.mdb");
     const QStringList before = FolderNames(disk.path());
 
-    AppContext ctx(p.dialogs, p.clock, p.shell, disk.path());
+    AppContext ctx(p.dialogs, p.clock, p.shell, p.busyPointer, disk.path());
     Frmbackup *w = Frmbackup::ShowBackupWindow(ctx);
     Type(w, "Text2", backup);
     Click(w, "VisualButtonEx3");

@@ -1,10 +1,11 @@
 // Renders the main window's settings panels under a real display and saves them
 // as pictures, for looking at the layout:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/main_window_screenshots docs
-#include "fakes.h"
-#include "frm1.h"
-#include "talvex_app.h"
-#include "windows.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "main_window/frm1.h"
+#include "gui/talvex_app.h"
+#include "gui/window_registry.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "data_control.h"
-#include "fakes.h"
-#include "frm1.h"
-#include "skin_files.h"
+#include "core/data_control.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "main_window/frm1.h"
+#include "core/skin_files.h"
 #include "test_main.h"
-#include "typing.h"
-#include "windows.h"
+#include "gui/window_registry.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -67,12 +67,6 @@ QString WritePng(const QString &path, const QColor &colour)
     QImage image(48, 32, QImage::Format_RGB32);
     image.fill(colour);
     return image.save(path, "PNG") ? path : QString();
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool PictureShown(Frm1 *frm, const char *name)

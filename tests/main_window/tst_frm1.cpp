@@ -1,10 +1,11 @@
-#include "data_control.h"
-#include "fakes.h"
-#include "frm1.h"
-#include "single_instance.h"
-#include "skin_files.h"
+#include "core/data_control.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "main_window/frm1.h"
+#include "core/single_instance.h"
+#include "core/skin_files.h"
 #include "test_main.h"
-#include "windows.h"
+#include "gui/window_registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "calculator.h"
-#include "fakes.h"
-#include "frm1.h"
-#include "maker_addresses.h"
+#include "main_window/calculator.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "main_window/frm1.h"
+#include "platform/maker_addresses.h"
 #include "test_main.h"
-#include "typing.h"
-#include "windows.h"
+#include "gui/window_registry.h"
 
 #include <QFrame>
 #include <QLabel>

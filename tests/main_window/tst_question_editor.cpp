@@ -1,9 +1,9 @@
-#include "data_control.h"
-#include "fakes.h"
-#include "frm1.h"
+#include "core/data_control.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "main_window/frm1.h"
 #include "test_main.h"
-#include "typing.h"
-#include "windows.h"
+#include "gui/window_registry.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,11 +1,12 @@
-#include "bindings.h"
-#include "data_control.h"
-#include "fakes.h"
-#include "frm1.h"
-#include "registration_texts.h"
-#include "solar_date.h"
+#include "gui/bindings.h"
+#include "core/data_control.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "main_window/frm1.h"
+#include "main_window/registration_texts.h"
+#include "core/solar_date.h"
 #include "test_main.h"
-#include "windows.h"
+#include "gui/window_registry.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,8 +1,9 @@
-#include "fakes.h"
-#include "frm1.h"
-#include "skin_files.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "main_window/frm1.h"
+#include "core/skin_files.h"
 #include "test_main.h"
-#include "windows.h"
+#include "gui/window_registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,5 @@
 #include "fakes.h"
 
-#include "program_files.h"
-
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
-
-#ifndef TALVEX_DATA_DIR
-#error "TALVEX_DATA_DIR must name the project's data folder"
-#endif
-
 void FakeDialogs::record(const ShownDialog &d)
 {
     shown.append(d);
@@ -86,6 +75,15 @@ void FakeDialogs::beep()
     record(d);
 }
 
+bool FakeDialogs::printDialog(QWidget *owner, QPrinter *)
+{
+    ShownDialog d;
+    d.kind = ShownDialog::Print;
+    d.owner = owner;
+    record(d);
+    return nextPrintAnswers.isEmpty() ? false : nextPrintAnswers.dequeue();
+}
+
 QList<ShownDialog> FakeDialogs::ofKind(ShownDialog::Kind kind) const
 {
     QList<ShownDialog> result;
@@ -127,85 +125,4 @@ bool FakeShell::startProgram(const QString &program, const QStringList &argument
 {
     started.append({program, arguments, state});
     return startSucceeds;
-}
-
-TestProgram::TestProgram()
-{
-    QString error;
-    m_valid = m_dir.isValid() &&
-        ProgramFiles::LayOutProgramFolder(QStringLiteral(TALVEX_DATA_DIR), m_dir.path(), &error);
-    if (!m_valid)
-        qWarning("test program folder: %s", qPrintable(error));
-    m_ctx = std::make_unique<AppContext>(dialogs, clock, shell, m_dir.path());
-}
-
-TestProgram::~TestProgram()
-{
-    m_ctx.reset();
-}
-
-QString TestProgram::mainDatabase() const { return ProgramFiles::MainDatabase(folder()); }
-QString TestProgram::themeDatabase() const { return ProgramFiles::ThemeDatabase(folder()); }
-
-namespace {
-
-template <class F>
-auto WithDatabase(const QString &file, F &&f)
-{
-    const QString name = QStringLiteral("fixture-") + QUuid::createUuid().toString();
-    decltype(f(std::declval<QSqlDatabase &>())) result{};
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        if (db.open()) {
-            result = f(db);
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return result;
-}
-
-}  // namespace
-
-bool TestProgram::exec(const QString &databaseFile, const QString &sql, const QVariantList &values)
-{
-    return WithDatabase(databaseFile, [&](QSqlDatabase &db) {
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            qWarning("fixture SQL failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-            return false;
-        }
-        return true;
-    });
-}
-
-QVariant TestProgram::scalar(const QString &databaseFile, const QString &sql, const QVariantList &values)
-{
-    return WithDatabase(databaseFile, [&](QSqlDatabase &db) {
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        if (q.exec() && q.next())
-            return q.value(0);
-        return QVariant();
-    });
-}
-
-bool TestProgram::addSubjects(const QStringList &codes)
-{
-    for (const QString &code : codes) {
-        if (!exec(mainDatabase(),
-                  QStringLiteral("INSERT INTO IDE (Code, FName, LName, Sen, Jens, Taahol, Tahsil, \"Group\", \"Date\", "
-                                 "\"Time\") VALUES (?, 'Sara', 'Ahmadi', '30', 'زن', 'مجرد', 'BA', 'A', "
-                                 "'1403/01/01', '09:05:07')"),
-                  {code}) ||
-            !exec(mainDatabase(), QStringLiteral("INSERT INTO Answer (Code) VALUES (?)"), {code.trimmed()}))
-            return false;
-    }
-    return true;
 }

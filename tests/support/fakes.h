@@ -1,22 +1,22 @@
 #pragma once
 
-#include "app_context.h"
-#include "ui_seams.h"
+#include "platform/ui_seams.h"
 
 #include <QDate>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTime>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <optional>
+
+// Fakes of the platform seams: they record what a window asked and answer from
+// scripts, so tests check the exact wording without waiting for anyone.
 
 // Everything a window asked of the dialogs seam, in order.
 struct ShownDialog {
-    enum Kind { Message, Input, OpenFile, SaveFile, TimedNotice, Beep } kind = Message;
+    enum Kind { Message, Input, OpenFile, SaveFile, TimedNotice, Beep, Print } kind = Message;
     QWidget *owner = nullptr;
     QString text;     // message text, input prompt, notice text
     QString title;
@@ -29,7 +29,8 @@ struct ShownDialog {
 };
 
 // Records every dialog and answers from queues; with an empty queue a message box
-// answers its first button, an input box is cancelled and a file dialog is cancelled.
+// answers its first button, an input box is cancelled, a file dialog is cancelled
+// and the print dialog is cancelled.
 class FakeDialogs : public Dialogs {
 public:
     MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon,
@@ -40,8 +41,10 @@ public:
     QString saveFileName(QWidget *owner, const FileDialogRequest &request) override;
     void timedNotice(QWidget *owner, const QString &text, int delayMs) override;
     void beep() override;
+    bool printDialog(QWidget *owner, QPrinter *printer) override;
 
     QQueue<MsgAnswer> nextMessageAnswers;
+    QQueue<bool> nextPrintAnswers;
     QQueue<std::optional<QString>> nextInputs;
     QQueue<QString> nextFileNames;
     // Run while a dialog is "open", as a user would act meanwhile.
@@ -56,6 +59,21 @@ public:
 
 private:
     void record(const ShownDialog &d);
+};
+
+// Records every change of the busy pointer.
+class FakeBusyPointer : public BusyPointer {
+public:
+    void setBusy(bool busy) override
+    {
+        m_busy = busy;
+        changes << busy;
+    }
+    bool isBusy() const override { return m_busy; }
+    QList<bool> changes;
+
+private:
+    bool m_busy = false;
 };
 
 class FakeClock : public Clock {
@@ -85,40 +103,3 @@ public:
     bool startSucceeds = true;
     int endCount = 0;
 };
-
-// A fresh program folder in a temporary directory, laid out from the project's
-// data folder, with fake seams and the context every window receives.
-class TestProgram {
-public:
-    TestProgram();
-    ~TestProgram();
-
-    bool isValid() const { return m_valid; }
-    QString folder() const { return m_dir.path(); }
-    QString mainDatabase() const;
-    QString themeDatabase() const;
-
-    // Runs SQL on a database file of this folder outside the program, as a fixture.
-    bool exec(const QString &databaseFile, const QString &sql, const QVariantList &values = {});
-    // First column of the first row of a query, or an invalid QVariant.
-    QVariant scalar(const QString &databaseFile, const QString &sql, const QVariantList &values = {});
-    // Adds subjects: an IDE row and an Answer row per code.
-    bool addSubjects(const QStringList &codes);
-
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeShell shell;
-    AppContext &ctx() { return *m_ctx; }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_valid = false;
-    std::unique_ptr<AppContext> m_ctx;
-};
-
-// Finds a named child and fails loudly (null) when it is missing.
-template <class T>
-T *Named(QObject *parent, const QString &name)
-{
-    return parent ? parent->findChild<T *>(name) : nullptr;
-}

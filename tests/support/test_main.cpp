@@ -1,8 +1,6 @@
 #include "test_main.h"
 
-#include "talvex_app.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QStringList>
 #include <QTest>
@@ -29,12 +27,8 @@ bool HasTestFunction(const QObject &test, const QString &name)
 
 }  // namespace
 
-int RunRegisteredTests(int argc, char *argv[])
+int RunRegisteredTests(const QCoreApplication &)
 {
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    app.setQuitOnLastWindowClosed(false);
-
     // Test functions named on the command line go to the class that has them, so
     // one function of one class can be run alone; options go to every class.
     const QStringList args = QCoreApplication::arguments();

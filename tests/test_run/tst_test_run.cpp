@@ -1,12 +1,13 @@
-#include "bindings.h"
-#include "data_control.h"
-#include "fakes.h"
-#include "frm1.h"
-#include "frm_test.h"
-#include "frm_test_texts.h"
-#include "skin_files.h"
+#include "gui/bindings.h"
+#include "core/data_control.h"
+#include "test_program.h"
+#include "ui_driver.h"
+#include "main_window/frm1.h"
+#include "test_run/frm_test.h"
+#include "test_run/frm_test_texts.h"
+#include "core/skin_files.h"
 #include "test_main.h"
-#include "windows.h"
+#include "gui/window_registry.h"
 
 #include <QFrame>
 #include <QGroupBox>

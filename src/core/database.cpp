@@ -1,0 +1,148 @@
+#include "core/database.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QHash<QString, int> &UseCounts()
+{
+    static QHash<QString, int> counts;
+    return counts;
+}
+
+QString ConnectionName(const QString &filePath)
+{
+    const QString canonical = QFileInfo(filePath).absoluteFilePath();
+    return QStringLiteral("talvex:") + canonical;
+}
+
+}  // namespace
+
+namespace Database {
+
+QSqlDatabase Connection(const QString &filePath)
+{
+    const QString name = ConnectionName(filePath);
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (!db.isOpen() && QFileInfo::exists(filePath))
+            db.open();
+        return db;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(QFileInfo(filePath).absoluteFilePath());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (QFileInfo::exists(filePath) && db.open()) {
+        // The rollback journal keeps every committed row in the one file, so a
+        // byte copy of it is a complete backup.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    }
+    return db;
+}
+
+void Acquire(const QString &filePath)
+{
+    ++UseCounts()[ConnectionName(filePath)];
+}
+
+void Release(const QString &filePath)
+{
+    const QString name = ConnectionName(filePath);
+    auto &counts = UseCounts();
+    auto it = counts.find(name);
+    if (it == counts.end())
+        return;
+    if (--it.value() > 0)
+        return;
+    counts.erase(it);
+    if (QSqlDatabase::contains(name)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+QString CheckFile(const QString &filePath, const QStringList &requiredTables)
+{
+    const QFileInfo info(filePath);
+    if (!info.exists())
+        return QStringLiteral("file not found");
+    if (!info.isFile() || !info.isReadable())
+        return QStringLiteral("file cannot be read");
+    // A private read-only connection: checking never creates or changes a file.
+    const QString name = QStringLiteral("talvex-check:") +
+        QString::fromLatin1(QCryptographicHash::hash(filePath.toUtf8(), QCryptographicHash::Md5).toHex());
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(info.absoluteFilePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            problem = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
+                problem = q.lastError().text();
+            } else {
+                QStringList tables;
+                while (q.next())
+                    tables << q.value(0).toString().toLower();
+                for (const QString &t : requiredTables) {
+                    if (!tables.contains(t.toLower())) {
+                        problem = QStringLiteral("table %1 is missing").arg(t);
+                        break;
+                    }
+                }
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
+QStringList Columns(const QString &filePath, const QString &table)
+{
+    QStringList columns;
+    QSqlQuery q(Connection(filePath));
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteName(table)))) {
+        while (q.next())
+            columns << q.value(1).toString();
+    }
+    return columns;
+}
+
+QString QuoteName(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+}  // namespace Database
+
+DbTransaction::DbTransaction(const QString &filePath)
+    : m_db(Database::Connection(filePath))
+{
+    m_started = m_db.isOpen() && m_db.transaction();
+}
+
+DbTransaction::~DbTransaction()
+{
+    if (m_started && !m_done)
+        m_db.rollback();
+}
+
+bool DbTransaction::commit()
+{
+    if (!m_started || m_done)
+        return false;
+    m_done = true;
+    return m_db.commit();
+}

@@ -1,0 +1,85 @@
+#include "core/subject_rows.h"
+
+#include "core/data_control.h"
+#include "core/database.h"
+#include "core/leading_number.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <limits>
+
+namespace SubjectRows {
+
+QString CodeCriterion(const QString &code)
+{
+    return QStringLiteral("code='") + code + QLatin1Char('\'');
+}
+
+QString AnswerCode(const QString &typedCode)
+{
+    int start = 0;
+    int end = int(typedCode.size());
+    while (start < end && typedCode.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && typedCode.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return typedCode.mid(start, end - start);
+}
+
+std::optional<QString> SuggestNextCode(DataControl &ide)
+{
+    if (ide.RecordCount() == 0)
+        return std::nullopt;
+    ide.MoveLast();
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+    const qint64 last = LeadingInteger(ide.text(QStringLiteral("Code")));
+    qint64 candidate = last < kLargest ? last + 1 : kLargest;
+    for (;;) {
+        const QString proposal = QString::number(candidate);
+        ide.setFilter(CodeCriterion(proposal));
+        if (!ide.hasCurrentRow() || ide.text(QStringLiteral("Code")) != proposal)
+            return proposal;
+        // No larger number exists: propose nothing and let the user type a code.
+        if (candidate == kLargest)
+            return QString();
+        ++candidate;
+    }
+}
+
+bool CodeTaken(DataControl &ide, const QString &code)
+{
+    ide.Refresh();
+    ide.setFilter(CodeCriterion(code));
+    return ide.RecordCount() > 0;
+}
+
+bool Register(DataControl &ide, DataControl &answers, const QString &code, QString *error)
+{
+    const QString file = ide.databaseFile();
+    DbTransaction transaction(file);
+    if (!transaction.started()) {
+        *error = Database::Connection(file).lastError().text();
+        return false;
+    }
+    if (!answers.isOpen())
+        answers.Refresh();
+    answers.AddNew();
+    answers.setField(QStringLiteral("Code"), AnswerCode(code));
+    if (!ide.Update()) {
+        *error = ide.lastError();
+        return false;
+    }
+    if (!answers.Update()) {
+        *error = answers.lastError();
+        return false;
+    }
+    if (!transaction.commit()) {
+        QSqlDatabase db = Database::Connection(file);
+        *error = db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace SubjectRows

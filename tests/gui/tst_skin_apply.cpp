@@ -1,0 +1,54 @@
+#include "gui/skin_apply.h"
+#include "test_folder.h"
+#include "test_main.h"
+
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+void WriteSkinTxt(const QString &folder, const QByteArray &content)
+{
+    QFile f(folder + "/skin/skin.txt");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+}  // namespace
+
+class TestSkinApply : public QObject {
+    Q_OBJECT
+private slots:
+    void brokenChoicesLeaveDefaultLook_data();
+    void brokenChoicesLeaveDefaultLook();
+};
+
+void TestSkinApply::brokenChoicesLeaveDefaultLook_data()
+{
+    QTest::addColumn<QByteArray>("skinTxt");
+    QTest::addColumn<bool>("removeSkinFile");
+    QTest::addColumn<bool>("styled");
+    QTest::newRow("valid") << QByteArray("3\r\n") << false << true;
+    QTest::newRow("not a number") << QByteArray("abc\r\n") << false << false;
+    QTest::newRow("out of range") << QByteArray("49\r\n") << false << false;
+    QTest::newRow("skin file missing") << QByteArray("3\r\n") << true << false;
+    QTest::newRow("path in skin.txt") << QByteArray("../skin/3\r\n") << false << false;
+}
+
+void TestSkinApply::brokenChoicesLeaveDefaultLook()
+{
+    QFETCH(QByteArray, skinTxt);
+    QFETCH(bool, removeSkinFile);
+    QFETCH(bool, styled);
+    TestFolder p;
+    WriteSkinTxt(p.folder(), skinTxt);
+    if (removeSkinFile)
+        QVERIFY(QFile::remove(p.folder() + "/skin/3.skn"));
+    QWidget window;
+    ApplyCurrentSkin(&window, p.folder());
+    QCOMPARE(!window.styleSheet().isEmpty(), styled);
+}
+
+TALVEX_REGISTER_TEST(TestSkinApply);
+#include "tst_skin_apply.moc"

@@ -1,6 +1,0 @@
-#include "test_main.h"
-
-int main(int argc, char *argv[])
-{
-    return RunRegisteredTests(argc, argv);
-}
