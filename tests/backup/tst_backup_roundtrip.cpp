@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using UiDriver::Click;
+
 namespace {
 
 // What the sqlite3 command prints for every subject and answer row.
@@ -37,13 +39,6 @@ void EndRun(TestProgram &p)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     p.shell.endCount = 0;
     p.dialogs.clear();
-}
-
-void Click(QWidget *w, const char *name)
-{
-    auto *b = w->findChild<QPushButton *>(QString::fromLatin1(name));
-    QVERIFY2(b, name);
-    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 }  // namespace

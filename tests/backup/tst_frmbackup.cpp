@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <QUuid>
 
+using UiDriver::Click;
+using UiDriver::Type;
+
 namespace {
 
 const QString kError = QStringLiteral("خطا");
@@ -29,22 +32,6 @@ Frmbackup *Open(TestProgram &p)
 {
     Frmbackup *w = Frmbackup::ShowBackupWindow(p.ctx());
     return QTest::qWaitForWindowExposed(w) ? w : nullptr;
-}
-
-void Click(QWidget *w, const char *button)
-{
-    auto *b = w->findChild<QPushButton *>(QString::fromLatin1(button));
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void Type(QWidget *w, const char *box, const QString &text)
-{
-    auto *edit = Named<QLineEdit>(w, box);
-    QVERIFY2(edit, box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
 }
 
 QString TextOf(QWidget *w, const char *name)

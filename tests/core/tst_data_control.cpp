@@ -291,15 +291,11 @@ void TestDataControl::layoutNeverOverwritesUserData()
 {
     TestFolder p;
     QVERIFY(p.addSubjects({"1"}));
-    QFile skin(p.folder() + "/skin/skin.txt");
-    QVERIFY(skin.open(QIODevice::WriteOnly));
-    skin.write("17\r\n");
-    skin.close();
+    QVERIFY(p.setSkinTxt("17\r\n"));
     QString error;
     QVERIFY2(ProgramFiles::LayOutProgramFolder(TALVEX_DATA_DIR, p.folder(), &error), qPrintable(error));
     QCOMPARE(p.scalar(p.mainDatabase(), "SELECT count(*) FROM IDE").toInt(), 1);
-    QVERIFY(skin.open(QIODevice::ReadOnly));
-    QCOMPARE(skin.readAll(), QByteArray("17\r\n"));
+    QCOMPARE(p.skinTxt(), QByteArray("17\r\n"));
 }
 
 TALVEX_REGISTER_TEST(TestDataControl);

@@ -8,17 +8,6 @@
 #include <QSet>
 #include <QTest>
 
-namespace {
-
-void WriteSkinTxt(const QString &folder, const QByteArray &content)
-{
-    QFile f(folder + "/skin/skin.txt");
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-}  // namespace
-
 class TestSkinFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -47,7 +36,7 @@ void TestSkinFiles::readFirstField()
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
     TestFolder p;
-    WriteSkinTxt(p.folder(), content);
+    QVERIFY(p.setSkinTxt(content));
     QCOMPARE(SkinFiles::ReadCurrentSkin(p.folder()), expected);
 }
 

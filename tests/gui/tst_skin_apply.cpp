@@ -6,17 +6,6 @@
 #include <QTest>
 #include <QWidget>
 
-namespace {
-
-void WriteSkinTxt(const QString &folder, const QByteArray &content)
-{
-    QFile f(folder + "/skin/skin.txt");
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-}  // namespace
-
 class TestSkinApply : public QObject {
     Q_OBJECT
 private slots:
@@ -42,7 +31,7 @@ void TestSkinApply::brokenChoicesLeaveDefaultLook()
     QFETCH(bool, removeSkinFile);
     QFETCH(bool, styled);
     TestFolder p;
-    WriteSkinTxt(p.folder(), skinTxt);
+    QVERIFY(p.setSkinTxt(skinTxt));
     if (removeSkinFile)
         QVERIFY(QFile::remove(p.folder() + "/skin/3.skn"));
     QWidget window;

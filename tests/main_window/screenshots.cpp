@@ -36,9 +36,11 @@ QString WriteLogo(const QString &folder)
     return path;
 }
 
-void Click(QWidget *frm, const char *name)
+// Not a test run: a missing button is a null the click below tolerates.
+void Press(QWidget *frm, const char *name)
 {
-    QTest::mouseClick(frm->findChild<QPushButton *>(QString::fromLatin1(name)), Qt::LeftButton);
+    if (auto *button = Named<QPushButton>(frm, name))
+        QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
 }
 
@@ -71,17 +73,17 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(frm))
         return 1;
 
-    Click(frm, "Command9");
-    Click(frm, "Command65");
+    Press(frm, "Command9");
+    Press(frm, "Command65");
     Save(frm, out + "/settings-panel-logo.png");
 
-    Click(frm, "Command67");
+    Press(frm, "Command67");
     Save(frm, out + "/clinic-panel.png");
 
-    Click(frm, "Command9");
-    Click(frm, "Cmndedit");
+    Press(frm, "Command9");
+    Press(frm, "Cmndedit");
     for (int i = 0; i < 3; ++i)
-        Click(frm, "Command14");
+        Press(frm, "Command14");
     Save(frm, out + "/question-editor.png");
 
     frm->findChild<QPushButton *>("Command15")->click();

@@ -17,6 +17,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+using UiDriver::Click;
+
 namespace {
 
 const QString kSaved = QStringLiteral("تغييرات با موفقيت ذخيره شد");
@@ -26,14 +28,6 @@ const QString kShowPrefix = QStringLiteral("نمايش ");
 const QString kStoredTerm = QStringLiteral("کد آزمودني");
 const QString kLogoShown = QStringLiteral("آرم را نمايش مي دهد");
 const QString kLogoHidden = QStringLiteral("آرم را نمايش نمي دهد");
-
-void Click(QWidget *frm, const char *name)
-{
-    QPushButton *b = Named<QPushButton>(frm, QString::fromLatin1(name));
-    QVERIFY2(b, name);
-    QVERIFY2(b->isVisible(), name);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 Frm1 *OpenClinicPanel(TestProgram &p)
 {

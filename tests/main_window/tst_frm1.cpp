@@ -18,6 +18,8 @@
 #include <QSqlDatabase>
 #include <QTest>
 
+using UiDriver::Click;
+
 namespace {
 
 bool Visible(Frm1 *frm, const char *name)
@@ -34,13 +36,6 @@ QStringList VisiblePanels(Frm1 *frm)
             names << QString::fromLatin1(name);
     }
     return names;
-}
-
-void Click(Frm1 *frm, const char *button)
-{
-    QPushButton *b = frm->findChild<QPushButton *>(QString::fromLatin1(button));
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 QStringList FolderListing(const QString &folder)

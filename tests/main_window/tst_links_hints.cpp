@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using UiDriver::Click;
+
 namespace {
 
 QString Hint(const QString &button, const QString &term)
@@ -35,13 +37,6 @@ void MoveOver(QWidget *widget, QPoint at = QPoint(-1, -1))
     const QPoint target = at.x() < 0 ? widget->rect().center() : at;
     QTest::mouseMove(widget, target + QPoint(1, 0));
     QTest::mouseMove(widget, target);
-}
-
-void Click(QWidget *frm, const char *name)
-{
-    QPushButton *b = Named<QPushButton>(frm, QString::fromLatin1(name));
-    QVERIFY2(b && b->isVisible(), name);
-    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 }  // namespace

@@ -12,17 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 
+using UiDriver::Click;
+
 namespace {
 
 const QString kSaved = QStringLiteral("تغييرات با موفقيت ذخيره شد");
-
-void Click(QWidget *frm, const char *name, int times = 1)
-{
-    QPushButton *b = Named<QPushButton>(frm, QString::fromLatin1(name));
-    QVERIFY2(b && b->isVisible(), name);
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(b, Qt::LeftButton);
-}
 
 Frm1 *OpenEditor(TestProgram &p)
 {

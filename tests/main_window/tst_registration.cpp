@@ -34,21 +34,13 @@ struct Panel {
 
     QLineEdit *box(const char *name) const { return Named<QLineEdit>(frm, name); }
     QComboBox *combo(const char *name) const { return Named<QComboBox>(frm, name); }
-    void click(const char *name) const { QTest::mouseClick(Named<QPushButton>(frm, name), Qt::LeftButton); }
+    void click(const char *name) const { UiDriver::Click(frm, name); }
     void open() const { click("Command1"); }
     void save() const { click("Command8"); }
     bool isOpen() const { return Named<QFrame>(frm, "Frame10")->isVisible(); }
 
     // Replaces a box's text by typing, as a user who selected it all.
-    void type(const char *name, const QString &text) const
-    {
-        QLineEdit *b = box(name);
-        b->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(b, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(b, text);
-    }
+    void type(const char *name, const QString &text) const { UiDriver::Type(frm, name, text); }
     // Picks an item of a drop-down list with the arrow keys.
     void pick(const char *name, int index) const
     {

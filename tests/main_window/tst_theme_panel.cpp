@@ -13,19 +13,6 @@
 
 namespace {
 
-QByteArray SkinTxt(const TestProgram &p)
-{
-    QFile f(p.folder() + "/skin/skin.txt");
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void SetSkinTxt(const TestProgram &p, const QByteArray &content)
-{
-    QFile f(p.folder() + "/skin/skin.txt");
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
-
 Frm1 *OpenThemePanel(TestProgram &p)
 {
     Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
@@ -55,11 +42,11 @@ private slots:
 void TestThemePanel::firstOpeningReappliesAndRewrites()
 {
     TestProgram p;
-    SetSkinTxt(p, "9");  // no line end: the opening rewrites it in full
+    QVERIFY(p.setSkinTxt("9"));  // no line end: the opening rewrites it in full
     Frm1 *frm = OpenThemePanel(p);
     QVERIFY(frm);
     QCOMPARE(Named<QLineEdit>(frm, "Txtthema")->text(), QStringLiteral("9"));
-    QCOMPARE(SkinTxt(p), QByteArray("9\r\n"));
+    QCOMPARE(p.skinTxt(), QByteArray("9\r\n"));
     QCOMPARE(frm->styleSheet(), SkinFiles::LoadSkinSheet(p.folder(), "9"));
     p.ctx().windows().unload(frm);
 }
@@ -83,13 +70,13 @@ void TestThemePanel::stepsStopAtBounds()
     QFETCH(int, presses);
     QFETCH(QString, expected);
     TestProgram p;
-    SetSkinTxt(p, start);
+    QVERIFY(p.setSkinTxt(start));
     Frm1 *frm = OpenThemePanel(p);
     QVERIFY(QFile::remove(p.folder() + "/skin/skin.txt"));
     for (int i = 0; i < presses; ++i)
         QTest::mouseClick(Named<QPushButton>(frm, button), Qt::LeftButton);
     QCOMPARE(Named<QLineEdit>(frm, "Txtthema")->text(), expected);
-    QCOMPARE(SkinTxt(p), expected.toUtf8() + "\r\n");  // rewritten even at a bound
+    QCOMPARE(p.skinTxt(), expected.toUtf8() + "\r\n");  // rewritten even at a bound
     QCOMPARE(frm->styleSheet(), SkinFiles::LoadSkinSheet(p.folder(), expected));
     p.ctx().windows().unload(frm);
 }
@@ -115,7 +102,7 @@ void TestThemePanel::typedNumbersAreCorrected()
     box->selectAll();
     QTest::keyClicks(box, typed);
     QCOMPARE(box->text(), expected);
-    QCOMPARE(SkinTxt(p), expected.toUtf8() + "\r\n");
+    QCOMPARE(p.skinTxt(), expected.toUtf8() + "\r\n");
     QCOMPARE(frm->currentSkin(), expected);
     p.ctx().windows().unload(frm);
 }
@@ -123,15 +110,15 @@ void TestThemePanel::typedNumbersAreCorrected()
 void TestThemePanel::typingTwelveAppliesOneThenTwelve()
 {
     TestProgram p;
-    SetSkinTxt(p, "30\r\n");
+    QVERIFY(p.setSkinTxt("30\r\n"));
     Frm1 *frm = OpenThemePanel(p);
     QLineEdit *box = Named<QLineEdit>(frm, "Txtthema");
     QStringList applied;
-    connect(box, &QLineEdit::textChanged, frm, [&] { applied << QString::fromUtf8(SkinTxt(p)).trimmed(); });
+    connect(box, &QLineEdit::textChanged, frm, [&] { applied << QString::fromUtf8(p.skinTxt()).trimmed(); });
     box->selectAll();
     QTest::keyClicks(box, "12");
     QCOMPARE(applied, (QStringList{"1", "12"}));
-    QCOMPARE(SkinTxt(p), QByteArray("12\r\n"));
+    QCOMPARE(p.skinTxt(), QByteArray("12\r\n"));
     QCOMPARE(frm->styleSheet(), SkinFiles::LoadSkinSheet(p.folder(), "12"));
     // A window loaded after the change takes the new skin.
     p.ctx().windows().unload(frm);
@@ -160,14 +147,14 @@ void TestThemePanel::missingOrBrokenSkinTxtStillOpens()
     if (content == "<none>")
         QVERIFY(QFile::remove(p.folder() + "/skin/skin.txt"));
     else
-        SetSkinTxt(p, content);
+        QVERIFY(p.setSkinTxt(content));
     Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
     QVERIFY(frm);
     QVERIFY(frm->isVisible());
     QTest::mouseClick(Named<QPushButton>(frm, "Command9"), Qt::LeftButton);
     QTest::mouseClick(Named<QPushButton>(frm, "Command68"), Qt::LeftButton);
     QCOMPARE(Named<QLineEdit>(frm, "Txtthema")->text(), shown);
-    QCOMPARE(SkinTxt(p), shown.toUtf8() + "\r\n");
+    QCOMPARE(p.skinTxt(), shown.toUtf8() + "\r\n");
     QCOMPARE(p.dialogs.shown.size(), 0);
     p.ctx().windows().unload(frm);
 }
@@ -175,7 +162,7 @@ void TestThemePanel::missingOrBrokenSkinTxtStillOpens()
 void TestThemePanel::failedWriteIsReported()
 {
     TestProgram p;
-    SetSkinTxt(p, "4\r\n");
+    QVERIFY(p.setSkinTxt("4\r\n"));
     Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
     // A folder where skin.txt should be: the file cannot be replaced.
     QVERIFY(QFile::remove(p.folder() + "/skin/skin.txt"));

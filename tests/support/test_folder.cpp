@@ -111,6 +111,22 @@ bool TestFolder::addManySubjects(int count, int firstCode)
              range);
 }
 
+QString TestFolder::skinTxtPath() const
+{
+    return folder() + QStringLiteral("/skin/skin.txt");
+}
+
+QByteArray TestFolder::skinTxt() const
+{
+    QFile f(skinTxtPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool TestFolder::setSkinTxt(const QByteArray &content) const
+{
+    return WriteBytes(skinTxtPath(), content);
+}
+
 QByteArray FileBytes(const QString &path)
 {
     QFile f(path);

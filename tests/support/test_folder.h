@@ -32,6 +32,11 @@ public:
     // row, in two statements (fast enough for a database of some size).
     bool addManySubjects(int count, int firstCode);
 
+    // skin/skin.txt of this folder: its bytes ("<missing>" when absent), or replaced by `content`.
+    QString skinTxtPath() const;
+    QByteArray skinTxt() const;
+    bool setSkinTxt(const QByteArray &content) const;
+
 private:
     QTemporaryDir m_dir;
     bool m_valid = false;

@@ -18,16 +18,11 @@
 #include <QTest>
 #include <QTimer>
 
+using UiDriver::Click;
+
 namespace {
 
 const QString kTerm = QStringLiteral("File No");
-
-void Click(QWidget *window, const char *name)
-{
-    QAbstractButton *b = Named<QAbstractButton>(window, name);
-    QVERIFY2(b, name);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 QLineEdit *Box(QWidget *window, const char *name)
 {
