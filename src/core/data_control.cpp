@@ -17,8 +17,14 @@ DataControl::~DataControl()
     closeConnection();
 }
 
+void DataControl::dropStatements()
+{
+    m_statements.clear();
+}
+
 void DataControl::closeConnection()
 {
+    dropStatements();
     if (m_acquired) {
         Database::Release(m_file);
         m_acquired = false;
@@ -32,6 +38,7 @@ void DataControl::setConnection(const QString &databaseFile)
         return;
     closeConnection();
     m_file = databaseFile;
+    m_columns.clear();
 }
 
 void DataControl::setRecordSource(const QString &query)
@@ -40,7 +47,12 @@ void DataControl::setRecordSource(const QString &query)
         QStringLiteral("^\\s*SELECT\\s+\\*\\s+FROM\\s+(\\w+)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const auto match = select.match(query);
-    m_table = match.hasMatch() ? match.captured(1) : QString();
+    const QString table = match.hasMatch() ? match.captured(1) : QString();
+    if (table == m_table)
+        return;
+    dropStatements();
+    m_table = table;
+    m_columns.clear();
 }
 
 bool DataControl::open(const QString &databaseFile, const QString &query)
@@ -56,49 +68,61 @@ bool DataControl::fail(const QString &message)
     return false;
 }
 
+QSqlQuery &DataControl::statement(const QString &sql) const
+{
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        auto q = std::make_shared<QSqlQuery>(Database::Connection(m_file));
+        q->setForwardOnly(true);
+        q->prepare(sql);
+        it = m_statements.insert(sql, q);
+    }
+    return *it.value();
+}
+
 QString DataControl::whereClause() const
 {
     QString where = QStringLiteral(" WHERE rowid <= ?");
-    if (m_filtered)
-        where += QStringLiteral(" AND %1 = ?").arg(Database::QuoteName(m_filterColumn));
-    return where;
+    if (!m_filtered)
+        return where;
+    // An unknown filter field matches no row; rows this control wrote stay in its set.
+    where += m_filterColumn.isEmpty() ? QStringLiteral(" AND (0")
+                                      : QStringLiteral(" AND (%1 = ?").arg(Database::QuoteName(m_filterColumn));
+    if (!m_joinedRowids.isEmpty()) {
+        QStringList ids;
+        for (qint64 id : m_joinedRowids)
+            ids << QString::number(id);
+        where += QStringLiteral(" OR rowid IN (") + ids.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    return where + QLatin1Char(')');
 }
 
 void DataControl::bindWhere(QSqlQuery &q) const
 {
     q.addBindValue(m_snapshotMax);
-    if (m_filtered)
+    if (m_filtered && !m_filterColumn.isEmpty())
         q.addBindValue(m_filterValue);
 }
 
-// Reads the size of the set as it now stands in the file and makes its first row current.
-bool DataControl::readSet()
+void DataControl::resetSet()
 {
     m_isNew = false;
-    m_count = 0;
-    m_snapshotMax = 0;
-    m_materialized = false;
-    m_rowids.clear();
-    QSqlQuery q(Database::Connection(m_file));
-    q.setForwardOnly(true);
-    bool ok = q.exec(QStringLiteral("SELECT max(rowid) FROM %1").arg(Database::QuoteName(m_table))) && q.next();
-    if (ok) {
-        m_snapshotMax = q.value(0).toLongLong();
-        // Without a filter every row up to the newest is in the set; a plain count
-        // lets SQLite count the smallest index instead of reading the table.
-        if (m_filtered) {
-            q.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(Database::QuoteName(m_table)) + whereClause());
-            bindWhere(q);
-        } else {
-            q.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(Database::QuoteName(m_table)));
-        }
-        ok = q.exec() && q.next();
-        if (ok)
-            m_count = q.value(0).toInt();
-    }
+    m_count = -1;
+    m_hasRows = false;
+    m_joinedRowids.clear();
+}
+
+// Fixes the set at the rows the file holds now and makes its first row current.
+bool DataControl::readSet()
+{
+    resetSet();
+    QSqlQuery &q = statement(QStringLiteral("SELECT max(rowid) FROM %1").arg(Database::QuoteName(m_table)));
+    const bool ok = q.exec() && q.next();
     if (!ok)
         fail(q.lastError().text());
-    setPosition(0);
+    m_snapshotMax = ok ? q.value(0).toLongLong() : 0;
+    q.finish();
+    m_hasRows = seekEdge(true);
     return ok;
 }
 
@@ -120,7 +144,13 @@ bool DataControl::Refresh()
         if (!Database::Connection(m_file).isOpen()) {
             fail(QStringLiteral("cannot open %1").arg(m_file));
         } else {
-            m_columns = Database::Columns(m_file, m_table);
+            if (m_columns.isEmpty()) {
+                m_columns = Database::Columns(m_file, m_table);
+                QStringList names;
+                for (const QString &column : std::as_const(m_columns))
+                    names << Database::QuoteName(column);
+                m_selectList = names.join(QLatin1Char(','));
+            }
             if (m_columns.isEmpty())
                 fail(QStringLiteral("no table %1").arg(m_table));
             else
@@ -128,18 +158,36 @@ bool DataControl::Refresh()
         }
     }
     if (!m_open) {
+        resetSet();
         m_count = 0;
-        m_rowids.clear();
-        m_isNew = false;
-        setPosition(0);
+        showNoRow();
         return false;
     }
     return readSet();
 }
 
+qint64 DataControl::countSet() const
+{
+    if (m_count >= 0)
+        return m_count;
+    if (!m_open)
+        return 0;
+    QSqlQuery &q = statement(QStringLiteral("SELECT count(*) FROM %1").arg(Database::QuoteName(m_table)) +
+                             whereClause());
+    bindWhere(q);
+    m_count = q.exec() && q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return m_count;
+}
+
 int DataControl::RecordCount() const
 {
-    return m_count + (m_isNew ? 1 : 0);
+    return int(countSet()) + (m_isNew ? 1 : 0);
+}
+
+bool DataControl::HasRows() const
+{
+    return m_isNew || m_hasRows;
 }
 
 bool DataControl::setFilter(const QString &criterion)
@@ -156,78 +204,101 @@ bool DataControl::setFilter(const QString &criterion)
 bool DataControl::setFilter(const QString &fieldName, const QString &value)
 {
     m_filterText = fieldName + QStringLiteral("='") + value + QLatin1Char('\'');
+    m_filtered = true;
+    m_filterValue = value;
     const int col = columnIndex(fieldName);
     if (!m_open || col < 0) {
         // An unknown field narrows the set to nothing, as a criterion that matches no row.
-        m_filtered = true;
-        m_isNew = false;
+        m_filterColumn.clear();
+        resetSet();
         m_count = 0;
-        m_materialized = true;
-        m_rowids.clear();
-        setPosition(0);
+        showNoRow();
         return fail(QStringLiteral("unknown field %1").arg(fieldName));
     }
-    m_filtered = true;
     m_filterColumn = m_columns[col];
-    m_filterValue = value;
     return readSet();
 }
 
-void DataControl::ensureRowids()
+bool DataControl::seek(const QString &order, const QString &condition, qint64 rowid)
 {
-    if (m_materialized || !m_open)
-        return;
-    QSqlQuery q(Database::Connection(m_file));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rowid FROM %1").arg(Database::QuoteName(m_table)) + whereClause() +
-              QStringLiteral(" ORDER BY rowid"));
-    bindWhere(q);
-    m_rowids.clear();
-    if (q.exec()) {
-        m_rowids.reserve(m_count);
-        while (q.next())
-            m_rowids.append(q.value(0).toLongLong());
-    } else {
-        fail(q.lastError().text());
+    dropAhead();
+    m_isNew = false;
+    if (!m_open) {
+        showNoRow();
+        return false;
     }
-    m_materialized = true;
-    m_count = int(m_rowids.size());
-}
-
-qint64 DataControl::edgeRowid(bool first) const
-{
-    QSqlQuery q(Database::Connection(m_file));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rowid FROM %1").arg(Database::QuoteName(m_table)) + whereClause() +
-              (first ? QStringLiteral(" ORDER BY rowid LIMIT 1") : QStringLiteral(" ORDER BY rowid DESC LIMIT 1")));
+    QSqlQuery &q = statement(QStringLiteral("SELECT rowid,%1 FROM %2").arg(m_selectList, Database::QuoteName(m_table)) +
+                             whereClause() + condition + QStringLiteral(" ORDER BY rowid ") + order +
+                             QStringLiteral(" LIMIT 1"));
     bindWhere(q);
-    if (q.exec() && q.next())
-        return q.value(0).toLongLong();
-    return -1;
-}
-
-qint64 DataControl::rowidAt(int pos)
-{
-    if (!m_open || pos < 0 || pos >= m_count)
-        return -1;
-    if (!m_materialized) {
-        if (pos == 0)
-            return edgeRowid(true);
-        if (pos == m_count - 1)
-            return edgeRowid(false);
-        ensureRowids();
+    if (!condition.isEmpty())
+        q.addBindValue(rowid);
+    if (!q.exec() || !q.next()) {
+        if (q.lastError().isValid())
+            fail(q.lastError().text());
+        q.finish();
+        showNoRow();
+        return false;
     }
-    return pos < m_rowids.size() ? m_rowids[pos] : -1;
+    const qint64 found = q.value(0).toLongLong();
+    QVector<QVariant> values(m_columns.size());
+    for (int i = 0; i < m_columns.size(); ++i)
+        values[i] = q.value(i + 1);
+    q.finish();
+    showRow(found, values);
+    return true;
 }
 
-void DataControl::AddNew()
+bool DataControl::seekEdge(bool first)
 {
-    m_isNew = true;
-    m_pos = m_count;
+    return seek(first ? QStringLiteral("ASC") : QStringLiteral("DESC"), QString(), 0);
+}
+
+void DataControl::dropAhead()
+{
+    m_ahead.clear();
+    m_aheadNext = 0;
+    m_pageSize = 0;
+}
+
+void DataControl::showRow(qint64 rowid, const QVector<QVariant> &values)
+{
+    m_currentRowid = rowid;
+    m_values = values;
+    m_dirty = QVector<bool>(m_columns.size(), false);
+    emit currentRowChanged();
+}
+
+void DataControl::showNoRow()
+{
+    dropAhead();
     m_currentRowid = -1;
     m_values = QVector<QVariant>(m_columns.size());
     m_dirty = QVector<bool>(m_columns.size(), false);
     emit currentRowChanged();
+}
+
+void DataControl::AddNew()
+{
+    dropAhead();
+    m_isNew = true;
+    m_currentRowid = -1;
+    m_values = QVector<QVariant>(m_columns.size());
+    m_dirty = QVector<bool>(m_columns.size(), false);
+    emit currentRowChanged();
+}
+
+bool DataControl::insertedRowMatchesFilter(qint64 rowid)
+{
+    if (m_filterColumn.isEmpty())
+        return false;
+    QSqlQuery &q = statement(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND %2 = ?")
+                                 .arg(Database::QuoteName(m_table), Database::QuoteName(m_filterColumn)));
+    q.addBindValue(rowid);
+    q.addBindValue(m_filterValue);
+    const bool matches = q.exec() && q.next();
+    q.finish();
+    return matches;
 }
 
 bool DataControl::Update()
@@ -244,42 +315,50 @@ bool DataControl::Update()
             values << m_values[i];
         }
     }
-    QSqlQuery q(Database::Connection(m_file));
     const QString table = Database::QuoteName(m_table);
+    QString sql;
     if (m_isNew) {
         if (names.isEmpty()) {
-            q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
         } else {
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks << QStringLiteral("?");
-            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         }
     } else {
         if (names.isEmpty())
             return true;
         QStringList sets;
-        for (const QString &n : names)
+        for (const QString &n : std::as_const(names))
             sets << n + QStringLiteral(" = ?");
-        q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QLatin1Char(','))));
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QLatin1Char(',')));
     }
-    for (const QVariant &v : values)
+    QSqlQuery &q = statement(sql);
+    for (const QVariant &v : std::as_const(values))
         q.addBindValue(v);
     if (!m_isNew)
         q.addBindValue(m_currentRowid);
-    if (!q.exec())
-        return fail(q.lastError().text());
-    if (!m_isNew && q.numRowsAffected() != 1)
+    if (!q.exec()) {
+        const QString error = q.lastError().text();
+        q.finish();
+        return fail(error);
+    }
+    const qint64 affected = q.numRowsAffected();
+    const qint64 rowid = q.lastInsertId().toLongLong();
+    q.finish();
+    Database::NoteWrite();
+    if (!m_isNew && affected != 1)
         return fail(QStringLiteral("the row is no longer in the table"));
     if (m_isNew) {
         // The written row joins this set as its last row.
-        ensureRowids();
-        const qint64 rowid = q.lastInsertId().toLongLong();
-        m_rowids.append(rowid);
         m_snapshotMax = qMax(m_snapshotMax, rowid);
-        m_count = int(m_rowids.size());
-        m_pos = m_count - 1;
+        if (m_filtered && !insertedRowMatchesFilter(rowid))
+            m_joinedRowids.append(rowid);
+        if (m_count >= 0)
+            ++m_count;
+        m_hasRows = true;
         m_currentRowid = rowid;
         m_isNew = false;
     }
@@ -293,38 +372,128 @@ bool DataControl::hasCurrentRow() const
     return m_isNew || m_currentRowid >= 0;
 }
 
-void DataControl::setPosition(int pos)
+void DataControl::MoveFirst()
 {
-    m_isNew = false;
-    m_pos = pos;
-    m_currentRowid = rowidAt(pos);
-    loadCurrent();
-    emit currentRowChanged();
+    seekEdge(true);
 }
 
-void DataControl::MoveFirst() { setPosition(0); }
-void DataControl::MoveLast() { setPosition(qMax(0, m_count - 1)); }
-void DataControl::MoveNext() { setPosition(qMin(m_pos + 1, m_count)); }
-void DataControl::MovePrevious() { setPosition(qMax(m_pos - 1, 0)); }
+void DataControl::MoveLast()
+{
+    seekEdge(false);
+}
+
+void DataControl::MoveNext()
+{
+    if (m_currentRowid < 0) {
+        // Past the end (or on a new row) it stays past the end.
+        m_isNew = false;
+        showNoRow();
+        return;
+    }
+    stepForward();
+}
+
+bool DataControl::stepForward()
+{
+    if (m_aheadNext < m_ahead.size() && m_aheadWrites == Database::WriteCount()) {
+        const Row &row = m_ahead[m_aheadNext];
+        m_isNew = false;
+        showRow(row.rowid, row.values);
+        ++m_aheadNext;
+        return true;
+    }
+    // Read the next page: small at first, larger as the walk goes on.
+    m_pageSize = qBound(16, m_pageSize * 2, 512);
+    const int pageSize = m_pageSize;
+    QSqlQuery &q = statement(QStringLiteral("SELECT rowid,%1 FROM %2").arg(m_selectList, Database::QuoteName(m_table)) +
+                             whereClause() + QStringLiteral(" AND rowid > ? ORDER BY rowid ASC LIMIT ?"));
+    bindWhere(q);
+    q.addBindValue(m_currentRowid);
+    q.addBindValue(pageSize);
+    QVector<Row> page;
+    if (q.exec()) {
+        page.reserve(pageSize);
+        while (q.next()) {
+            Row row{q.value(0).toLongLong(), QVector<QVariant>(m_columns.size())};
+            for (int i = 0; i < m_columns.size(); ++i)
+                row.values[i] = q.value(i + 1);
+            page.append(std::move(row));
+        }
+    } else {
+        fail(q.lastError().text());
+    }
+    q.finish();
+    m_isNew = false;
+    if (page.isEmpty()) {
+        showNoRow();
+        return false;
+    }
+    m_ahead = std::move(page);
+    m_aheadWrites = Database::WriteCount();
+    m_aheadNext = 1;
+    showRow(m_ahead[0].rowid, m_ahead[0].values);
+    return true;
+}
+
+void DataControl::MovePrevious()
+{
+    if (m_currentRowid < 0) {
+        // From past the end, or from a new row, the last row comes back.
+        seekEdge(false);
+        return;
+    }
+    // The first row has no previous one: it stays current.
+    if (!seek(QStringLiteral("DESC"), QStringLiteral(" AND rowid < ?"), m_currentRowid))
+        seekEdge(true);
+}
 
 bool DataControl::Delete()
 {
     if (m_isNew) {
         m_isNew = false;
-        setPosition(qMax(0, m_count - 1));
+        seekEdge(false);
         return true;
     }
     if (!m_open || !hasCurrentRow())
         return fail(QStringLiteral("no current row"));
-    ensureRowids();
-    QSqlQuery q(Database::Connection(m_file));
-    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Database::QuoteName(m_table)));
+    QSqlQuery &q = statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Database::QuoteName(m_table)));
     q.addBindValue(m_currentRowid);
+    if (!q.exec()) {
+        const QString error = q.lastError().text();
+        q.finish();
+        return fail(error);
+    }
+    q.finish();
+    Database::NoteWrite();
+    const qint64 deleted = m_currentRowid;
+    m_joinedRowids.removeAll(deleted);
+    if (m_count > 0)
+        --m_count;
+    // The next row becomes current, or the previous one when the last was deleted.
+    if (!seek(QStringLiteral("ASC"), QStringLiteral(" AND rowid > ?"), deleted))
+        m_hasRows = seek(QStringLiteral("DESC"), QStringLiteral(" AND rowid < ?"), deleted);
+    return true;
+}
+
+bool DataControl::ForEachRow(const std::function<bool(const QVector<QVariant> &)> &visit) const
+{
+    if (!m_open)
+        return false;
+    QSqlQuery q(Database::Connection(m_file));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2").arg(m_selectList, Database::QuoteName(m_table)) + whereClause() +
+              QStringLiteral(" ORDER BY rowid"));
+    bindWhere(q);
     if (!q.exec())
-        return fail(q.lastError().text());
-    m_rowids.removeOne(m_currentRowid);
-    m_count = int(m_rowids.size());
-    setPosition(qMin(m_pos, qMax(0, m_count - 1)));
+        return false;
+    QVector<QVariant> values(m_columns.size());
+    while (q.next()) {
+        for (int i = 0; i < m_columns.size(); ++i)
+            values[i] = q.value(i);
+        if (!visit(values))
+            break;
+    }
+    q.finish();
     return true;
 }
 
@@ -335,22 +504,6 @@ int DataControl::columnIndex(const QString &fieldName) const
             return i;
     }
     return -1;
-}
-
-void DataControl::loadCurrent()
-{
-    m_values = QVector<QVariant>(m_columns.size());
-    m_dirty = QVector<bool>(m_columns.size(), false);
-    if (!m_open || m_isNew || m_currentRowid < 0)
-        return;
-    QSqlQuery q(Database::Connection(m_file));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Database::QuoteName(m_table)));
-    q.addBindValue(m_currentRowid);
-    if (q.exec() && q.next()) {
-        for (int i = 0; i < m_columns.size(); ++i)
-            m_values[i] = q.value(i);
-    }
 }
 
 QVariant DataControl::field(const QString &fieldName) const

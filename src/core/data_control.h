@@ -1,15 +1,27 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
+#include <memory>
+
+class QSqlQuery;
 
 // A named record set over one table of one database file: the program's only way
-// to reach its data. It keeps the row identities of its set (after its filter),
-// one current row with its values, and any edits to that row until Update writes
-// them. Bound widgets follow the current row through the signals below.
+// to reach its data. Its set is the table's rows as they stood at the last Refresh
+// or filter (those with a row id up to the newest one then), narrowed by the
+// filter, plus the rows written through this control since. It keeps one current
+// row with its values, and any edits to that row until Update writes them. Bound
+// widgets follow the current row through the signals below.
+//
+// Every action costs the same whatever the size of the table: moves step from the
+// current row id to its neighbour through prepared statements kept for the
+// control's life (a walk with MoveNext reads a page of rows ahead at a time), and
+// the set's size is counted only when asked for.
 class DataControl : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +42,11 @@ public:
     bool Refresh();
     bool isOpen() const { return m_open; }
 
-    // Rows in the set as it stands, a pending new row included.
+    // Rows in the set as it stands, a pending new row included. Counted on the
+    // first call after a Refresh or filter, then kept current.
     int RecordCount() const;
+    // Whether the set holds at least one row (a pending new row included); never counts.
+    bool HasRows() const;
 
     // Narrows the set to rows whose field equals the quoted value of a criterion
     // field='value'. The value is bound as a parameter, apostrophes and all.
@@ -49,8 +64,14 @@ public:
     void MoveLast();
     void MoveNext();
     void MovePrevious();
-    bool EOF_() const { return m_pos >= m_count && !m_isNew; }
+    // Past the last row (or an empty set): no current row.
+    bool EOF_() const { return m_currentRowid < 0 && !m_isNew; }
     bool hasCurrentRow() const;
+
+    // Reads every row of the set in order, as it stands, with one forward-only
+    // query, without moving the current row; `visit` gets the values in the order
+    // of fieldNames() and returns false to stop. False when the read failed.
+    bool ForEachRow(const std::function<bool(const QVector<QVariant> &)> &visit) const;
 
     // Removes the current row; the next row (or the previous, at the end) becomes current.
     bool Delete();
@@ -71,20 +92,31 @@ signals:
 
 private:
     int columnIndex(const QString &field) const;
-    void loadCurrent();
-    void setPosition(int pos);
     bool fail(const QString &message);
     void closeConnection();
+    void resetSet();
     bool readSet();
+    void dropStatements();
+    // The prepared statement for a text, made once per control and connection.
+    QSqlQuery &statement(const QString &sql) const;
     QString whereClause() const;
-    void bindWhere(class QSqlQuery &q) const;
-    qint64 rowidAt(int pos);
-    qint64 edgeRowid(bool first) const;
-    void ensureRowids();
+    void bindWhere(QSqlQuery &q) const;
+    // Makes the row current that a query finds: first or last of the set, or the
+    // neighbour of a row id. False (no current row) when there is none.
+    bool seek(const QString &order, const QString &condition, qint64 rowid);
+    bool seekEdge(bool first);
+    void showRow(qint64 rowid, const QVector<QVariant> &values);
+    // MoveNext from the rows read ahead, reading the next page when they run out.
+    bool stepForward();
+    void dropAhead();
+    void showNoRow();
+    qint64 countSet() const;
+    bool insertedRowMatchesFilter(qint64 rowid);
 
     QString m_file;
     QString m_table;
     QStringList m_columns;
+    QString m_selectList;
     bool m_open = false;
     bool m_acquired = false;
 
@@ -92,17 +124,27 @@ private:
     QString m_filterColumn;
     QString m_filterValue;
     bool m_filtered = false;
+    // Rows written through this control that joined its set without matching its filter.
+    QVector<qint64> m_joinedRowids;
 
-    // The set is read lazily: its size and its newest row at the last Refresh or
-    // filter, and the row identities themselves only when a move needs them.
-    int m_count = 0;
     qint64 m_snapshotMax = 0;
-    bool m_materialized = false;
-    QVector<qint64> m_rowids;
-    int m_pos = 0;
+    mutable qint64 m_count = -1;  // -1: not counted since the set was read
+    bool m_hasRows = false;
     qint64 m_currentRowid = -1;
     bool m_isNew = false;
     QVector<QVariant> m_values;
     QVector<bool> m_dirty;
     QString m_lastError;
+    mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+
+    // Rows after the current one, read a page at a time for walks with MoveNext;
+    // valid while no control has written since they were read.
+    struct Row {
+        qint64 rowid;
+        QVector<QVariant> values;
+    };
+    QVector<Row> m_ahead;
+    int m_aheadNext = 0;
+    int m_pageSize = 0;
+    quint64 m_aheadWrites = 0;
 };

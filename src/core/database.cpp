@@ -8,6 +8,8 @@
 
 namespace {
 
+quint64 g_writes = 0;
+
 QHash<QString, int> &UseCounts()
 {
     static QHash<QString, int> counts;
@@ -40,6 +42,7 @@ QSqlDatabase Connection(const QString &filePath)
         // The rollback journal keeps every committed row in the one file, so a
         // byte copy of it is a complete backup.
         QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        EnsureIndexes(db);
     }
     return db;
 }
@@ -118,6 +121,39 @@ QStringList Columns(const QString &filePath, const QString &table)
     return columns;
 }
 
+void NoteWrite()
+{
+    ++g_writes;
+}
+
+quint64 WriteCount()
+{
+    return g_writes;
+}
+
+void EnsureIndexes(QSqlDatabase &db)
+{
+    static const struct {
+        const char *name;
+        const char *table;
+        const char *column;
+    } indexes[] = {
+        {"IDE_Code", "IDE", "Code"},       {"IDE_LName", "IDE", "LName"}, {"IDE_FName", "IDE", "FName"},
+        {"IDE_Group", "IDE", "Group"},     {"Answer_Code", "Answer", "Code"},
+    };
+    const QStringList tables = db.tables();
+    QSqlQuery q(db);
+    for (const auto &index : indexes) {
+        const QString table = QString::fromLatin1(index.table);
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            continue;
+        // A file that cannot be written still works, only without the index.
+        q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                   .arg(QuoteName(QString::fromLatin1(index.name)), QuoteName(table),
+                        QuoteName(QString::fromLatin1(index.column))));
+    }
+}
+
 QString QuoteName(const QString &name)
 {
     QString quoted = name;
@@ -135,8 +171,10 @@ DbTransaction::DbTransaction(const QString &filePath)
 
 DbTransaction::~DbTransaction()
 {
-    if (m_started && !m_done)
+    if (m_started && !m_done) {
         m_db.rollback();
+        Database::NoteWrite();
+    }
 }
 
 bool DbTransaction::commit()

@@ -26,6 +26,16 @@ QStringList Columns(const QString &filePath, const QString &table);
 // Quotes an identifier for SQL text ("Group", "Date", "1" …).
 QString QuoteName(const QString &name);
 
+// Counts every write made through the program's connections (rows written or
+// deleted, transactions rolled back), so that rows read ahead can tell they are stale.
+void NoteWrite();
+quint64 WriteCount();
+
+// The indexes the program's lookups need: subjects by code, names and group, and
+// answer rows by code. Created when missing, so older files get them too; an index
+// changes no table, field or stored value. Tables that are missing are skipped.
+void EnsureIndexes(QSqlDatabase &db);
+
 }  // namespace Database
 
 // Rolls back unless committed: rows that must change together go through one.

@@ -28,7 +28,7 @@ QString AnswerCode(const QString &typedCode)
 
 std::optional<QString> SuggestNextCode(DataControl &ide)
 {
-    if (ide.RecordCount() == 0)
+    if (!ide.HasRows())
         return std::nullopt;
     ide.MoveLast();
     constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
@@ -50,7 +50,7 @@ bool CodeTaken(DataControl &ide, const QString &code)
 {
     ide.Refresh();
     ide.setFilter(CodeCriterion(code));
-    return ide.RecordCount() > 0;
+    return ide.HasRows();
 }
 
 bool Register(DataControl &ide, DataControl &answers, const QString &code, QString *error)
@@ -77,6 +77,7 @@ bool Register(DataControl &ide, DataControl &answers, const QString &code, QStri
         QSqlDatabase db = Database::Connection(file);
         *error = db.lastError().text();
         db.rollback();
+        Database::NoteWrite();
         return false;
     }
     return true;

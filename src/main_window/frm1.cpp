@@ -274,7 +274,7 @@ void Frm1::HidePanels()
         frame->hide();
     if (QPushButton *b = button("Command1"))
         b->setEnabled(true);
-    if (m_adodc2 && m_adodc2->RecordCount() >= 1)
+    if (m_adodc2 && m_adodc2->HasRows())
         m_adodc2->Refresh();
 }
 
@@ -295,7 +295,7 @@ QString Frm1::closeFlag() const
 
 bool Frm1::AnswersExist() const
 {
-    return m_adodc3 && m_adodc3->RecordCount() >= 1;
+    return m_adodc3 && m_adodc3->HasRows();
 }
 
 void Frm1::RunClosingSteps()

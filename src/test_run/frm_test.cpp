@@ -94,7 +94,7 @@ bool Navigation::RunTest(AppContext &ctx, const QString &code)
     test->Adodc3()->Refresh();
     const QString criterion = SubjectRows::CodeCriterion(code);
     test->Adodc2()->setFilter(criterion);
-    if (test->Adodc2()->RecordCount() == 0)
+    if (!test->Adodc2()->HasRows())
         return false;
     test->Adodc3()->setFilter(criterion);
     test->exec();

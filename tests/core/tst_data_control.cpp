@@ -21,6 +21,10 @@ private slots:
     void independentRecordSets();
     void moveLastAndDelete();
     void walkingTheSetKeepsItsSnapshot();
+    void manyInsertsAndDeletesKeepTheSetExact();
+    void rowsWrittenThroughAFilteredControlJoinItsSet();
+    void walkSeesWritesOfOtherControls();
+    void forEachRowReadsTheSetInOrder();
     void reservedAndNumericFieldNames();
     void transactionRollsBackUnlessCommitted();
     void checkFileReportsMissingAndForeignFiles();
@@ -210,6 +214,144 @@ void TestDataControl::walkingTheSetKeepsItsSnapshot()
     reader.MoveLast();
     QCOMPARE(reader.text("Code"), QStringLiteral("b"));
     QCOMPARE(reader.field("FName").toString(), QStringLiteral("Sara"));
+}
+
+namespace {
+
+// The codes of the set, walked forwards and backwards through the control.
+QStringList WalkForward(DataControl &c)
+{
+    QStringList codes;
+    for (c.MoveFirst(); !c.EOF_(); c.MoveNext())
+        codes << c.text("Code");
+    return codes;
+}
+
+QStringList WalkBackward(DataControl &c)
+{
+    QStringList codes;
+    c.MoveLast();
+    while (c.hasCurrentRow()) {
+        codes.prepend(c.text("Code"));
+        const QString before = c.text("Code");
+        c.MovePrevious();
+        if (c.text("Code") == before)
+            break;  // the first row stays current
+    }
+    return codes;
+}
+
+}  // namespace
+
+void TestDataControl::manyInsertsAndDeletesKeepTheSetExact()
+{
+    TestFolder p;
+    QStringList expected;
+    for (int i = 0; i < 40; ++i)
+        expected << QString::number(i);
+    QVERIFY(p.addSubjects(expected));
+    DataControl c("Adodc5");
+    QVERIFY(c.open(p.mainDatabase(), "SELECT * FROM IDE "));
+    // Delete every third row from the first on, and add a row after every deletion.
+    int added = 100;
+    for (int round = 0; round < 12; ++round) {
+        c.MoveFirst();
+        for (int step = 0; step < round * 3 % 7; ++step)
+            c.MoveNext();
+        const QString deleted = c.text("Code");
+        QVERIFY(c.Delete());
+        expected.removeOne(deleted);
+        // The next row is current, or the previous one when the last was deleted.
+        QVERIFY(c.hasCurrentRow());
+        c.AddNew();
+        c.setField("Code", QString::number(added));
+        QVERIFY(c.Update());
+        QCOMPARE(c.text("Code"), QString::number(added));
+        expected << QString::number(added++);
+        QCOMPARE(c.RecordCount(), int(expected.size()));
+    }
+    QCOMPARE(WalkForward(c), expected);
+    QCOMPARE(WalkBackward(c), expected);
+    c.MoveLast();
+    QCOMPARE(c.text("Code"), expected.last());
+    QVERIFY(c.Delete());
+    expected.removeLast();
+    QCOMPARE(c.text("Code"), expected.last());  // the previous row, at the end
+    c.setField("FName", "Mina");
+    QVERIFY(c.Update());
+    QCOMPARE(p.scalar(p.mainDatabase(), "SELECT FName FROM IDE WHERE Code = ?", {expected.last()}).toString(),
+             QStringLiteral("Mina"));
+    QCOMPARE(p.scalar(p.mainDatabase(), "SELECT count(*) FROM IDE").toInt(), int(expected.size()));
+    QVERIFY(c.Refresh());
+    QCOMPARE(WalkForward(c), expected);
+    QCOMPARE(c.RecordCount(), int(expected.size()));
+    // Emptied row by row, the set ends with no current row.
+    for (c.MoveFirst(); c.hasCurrentRow();)
+        QVERIFY(c.Delete());
+    QCOMPARE(c.RecordCount(), 0);
+    QVERIFY(!c.HasRows());
+    QVERIFY(c.EOF_());
+}
+
+void TestDataControl::rowsWrittenThroughAFilteredControlJoinItsSet()
+{
+    TestFolder p;
+    QVERIFY(p.addSubjects({"1", "2", "1"}));
+    DataControl c("Adodc2");
+    QVERIFY(c.open(p.mainDatabase(), "SELECT * FROM IDE "));
+    QVERIFY(c.setFilter("Code='1'"));
+    QCOMPARE(c.RecordCount(), 2);
+    c.AddNew();
+    c.setField("Code", "9");
+    QVERIFY(c.Update());
+    QCOMPARE(c.RecordCount(), 3);
+    QCOMPARE(WalkForward(c), (QStringList{"1", "1", "9"}));
+    QVERIFY(c.setFilter("Code='1'"));  // a new filter reads the file afresh
+    QCOMPARE(WalkForward(c), (QStringList{"1", "1"}));
+}
+
+void TestDataControl::walkSeesWritesOfOtherControls()
+{
+    TestFolder p;
+    QStringList codes;
+    for (int i = 0; i < 30; ++i)
+        codes << QString::number(i);
+    QVERIFY(p.addSubjects(codes));
+    DataControl reader("R"), writer("W");
+    QVERIFY(reader.open(p.mainDatabase(), "SELECT * FROM IDE "));
+    QVERIFY(writer.open(p.mainDatabase(), "SELECT * FROM IDE "));
+    reader.MoveNext();
+    reader.MoveNext();  // the walk has read rows ahead
+    QVERIFY(writer.setFilter("Code='5'"));
+    writer.setField("FName", "Leila");
+    QVERIFY(writer.Update());
+    while (reader.text("Code") != "5")
+        reader.MoveNext();
+    QCOMPARE(reader.text("FName"), QStringLiteral("Leila"));
+}
+
+void TestDataControl::forEachRowReadsTheSetInOrder()
+{
+    TestFolder p;
+    QVERIFY(p.addSubjects({"3", "1", "2", "1"}));
+    DataControl c("Adodc6");
+    QVERIFY(c.open(p.mainDatabase(), "SELECT * FROM IDE "));
+    c.MoveLast();
+    const int code = c.fieldNames().indexOf("Code");
+    QStringList seen;
+    QVERIFY(c.ForEachRow([&](const QVector<QVariant> &row) {
+        seen << row[code].toString();
+        return true;
+    }));
+    QCOMPARE(seen, (QStringList{"3", "1", "2", "1"}));
+    QCOMPARE(c.text("Code"), QStringLiteral("1"));  // the current row did not move
+    QVERIFY(c.setFilter("Code='1'"));
+    seen.clear();
+    QVERIFY(c.ForEachRow([&](const QVector<QVariant> &row) {
+        seen << row[code].toString();
+        return false;  // stop after the first
+    }));
+    QCOMPARE(seen, QStringList{"1"});
 }
 
 void TestDataControl::reservedAndNumericFieldNames()
