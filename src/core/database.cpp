@@ -71,13 +71,42 @@ void Release(const QString &filePath)
     }
 }
 
-QString CheckFile(const QString &filePath, const QStringList &requiredTables)
+namespace {
+
+// Empty when the file can be read from this connection and holds every listed table.
+QString MissingTable(QSqlDatabase &db, const QStringList &requiredTables)
 {
-    const QFileInfo info(filePath);
+    if (!db.isOpen())
+        return db.lastError().text();
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+        return q.lastError().text();
+    QStringList tables;
+    while (q.next())
+        tables << q.value(0).toString().toLower();
+    for (const QString &t : requiredTables) {
+        if (!tables.contains(t.toLower()))
+            return QStringLiteral("table %1 is missing").arg(t);
+    }
+    return QString();
+}
+
+QString NotAFile(const QFileInfo &info)
+{
     if (!info.exists())
         return QStringLiteral("file not found");
     if (!info.isFile() || !info.isReadable())
         return QStringLiteral("file cannot be read");
+    return QString();
+}
+
+}  // namespace
+
+QString CheckFile(const QString &filePath, const QStringList &requiredTables)
+{
+    const QFileInfo info(filePath);
+    if (const QString problem = NotAFile(info); !problem.isEmpty())
+        return problem;
     // A private read-only connection: checking never creates or changes a file.
     const QString name = QStringLiteral("talvex-check:") +
         QString::fromLatin1(QCryptographicHash::hash(filePath.toUtf8(), QCryptographicHash::Md5).toHex());
@@ -86,28 +115,20 @@ QString CheckFile(const QString &filePath, const QStringList &requiredTables)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(info.absoluteFilePath());
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open()) {
-            problem = db.lastError().text();
-        } else {
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
-                problem = q.lastError().text();
-            } else {
-                QStringList tables;
-                while (q.next())
-                    tables << q.value(0).toString().toLower();
-                for (const QString &t : requiredTables) {
-                    if (!tables.contains(t.toLower())) {
-                        problem = QStringLiteral("table %1 is missing").arg(t);
-                        break;
-                    }
-                }
-            }
-            db.close();
-        }
+        db.open();
+        problem = MissingTable(db, requiredTables);
+        db.close();
     }
     QSqlDatabase::removeDatabase(name);
     return problem;
+}
+
+QString CheckConnection(const QString &filePath, const QStringList &requiredTables)
+{
+    if (const QString problem = NotAFile(QFileInfo(filePath)); !problem.isEmpty())
+        return problem;
+    QSqlDatabase db = Connection(filePath);
+    return MissingTable(db, requiredTables);
 }
 
 QStringList Columns(const QString &filePath, const QString &table)

@@ -20,6 +20,11 @@ void Release(const QString &filePath);
 // listed table; otherwise a short description of what is wrong.
 QString CheckFile(const QString &filePath, const QStringList &requiredTables);
 
+// The same check through the file's shared connection, which the program goes on
+// to use: the file is opened once. It creates nothing and writes nothing to a file
+// that is not a database of the program.
+QString CheckConnection(const QString &filePath, const QStringList &requiredTables);
+
 // The column names of a table, in the table's order.
 QStringList Columns(const QString &filePath, const QString &table);
 

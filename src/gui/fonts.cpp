@@ -1,6 +1,7 @@
 #include "gui/fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace Fonts {
 
@@ -35,6 +36,21 @@ QString TitleFamily()
 {
     static const QString family = FirstInstalled(TitleFaces());
     return family;
+}
+
+QFont ScreenTitle()
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setBold(true);
+    return font;
+}
+
+QFont Small()
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(font.pointSizeF() * 0.8);
+    return font;
 }
 
 QFont Text(qreal pointSize, bool bold)

@@ -18,6 +18,12 @@ QString FirstInstalled(const QStringList &families);
 QString TextFamily();
 QString TitleFamily();
 
+// The main window's first screen in three sizes of the application's font: its
+// large bold title, the captions, and the small print. Sharing them keeps the
+// number of fonts to load at start-up small.
+QFont ScreenTitle();
+QFont Small();
+
 // A font of the text or title face at a point size, bold or not.
 QFont Text(qreal pointSize, bool bold = false);
 QFont Title(qreal pointSize, bool bold = false);

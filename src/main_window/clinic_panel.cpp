@@ -45,11 +45,8 @@ ClinicPanel::ClinicPanel(AppContext &ctx, QWidget *parent)
         top += 450;
         ++index;
     }
-    m_text31 = findChild<QLineEdit *>(QStringLiteral("Text31"));
     m_text23 = findChild<QLineEdit *>(QStringLiteral("Text23"));
     m_codeTermLabel = findChild<QLabel *>(QStringLiteral("SkinLabel5(4)"));
-    for (const char *name : {"Text24", "Text29", "Text2", "Text14", "Text27", "Text28"})
-        m_contactBoxes.append(findChild<QLineEdit *>(QString::fromLatin1(name)));
 
     auto *save = new QPushButton(ClinicTexts::Save(), this);
     save->setObjectName(QStringLiteral("Command64"));
@@ -59,7 +56,6 @@ ClinicPanel::ClinicPanel(AppContext &ctx, QWidget *parent)
     PlaceTwips(cancel, 1920, 4320, 1320, 450);
 
     connect(m_text23, &QLineEdit::textChanged, this, &ClinicPanel::Text23_Change);
-    connect(m_text31, &QLineEdit::textChanged, this, &ClinicPanel::clinicNameChanged);
     connect(save, &QPushButton::clicked, this, &ClinicPanel::Save);
     connect(cancel, &QPushButton::clicked, this, &ClinicPanel::Cancel);
 }
@@ -103,22 +99,7 @@ void ClinicPanel::BindBoxes(DataControl *adodc1)
         BindText(adodc1, field.first, field.second);
 }
 
-QString ClinicPanel::codeTerm() const
-{
-    return m_text23->text();
-}
-
-QStringList ClinicPanel::contactTexts() const
-{
-    QStringList texts;
-    for (const QLineEdit *box : m_contactBoxes)
-        texts << box->text();
-    return texts;
-}
-
 void ClinicPanel::Text23_Change()
 {
-    const QString term = m_text23->text();
-    m_codeTermLabel->setText(term);
-    emit codeTermChanged(term);
+    m_codeTermLabel->setText(m_text23->text());
 }

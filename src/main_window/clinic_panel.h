@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class AppContext;
 class DataControl;
@@ -11,8 +10,8 @@ class QLabel;
 class QLineEdit;
 
 // The clinic details panel Frame9: one box per field of the Theme row, bound to
-// Adodc1. The clinic name and the code term are announced as they change, so the
-// main window's captions follow them.
+// Adodc1; what is typed goes into the row at once, so whoever follows the row
+// (the main window's captions) follows the typing.
 class ClinicPanel : public QFrame {
     Q_OBJECT
 public:
@@ -23,13 +22,7 @@ public:
     // Command67: shows the panel with the stored row (over the settings panel).
     void Open();
 
-    QString codeTerm() const;
-    // The texts of the contact boxes T1 … T6, in the order of the contact block.
-    QStringList contactTexts() const;
-
 signals:
-    void codeTermChanged(const QString &term);  // Text23
-    void clinicNameChanged(const QString &name);  // Text31
     // Saved: the contact fields may have changed.
     void contactsSaved();
     // Hidden by Save or Cancel.
@@ -43,8 +36,6 @@ private:
     AppContext &m_ctx;
     DataControl *m_adodc1 = nullptr;
     QLineEdit *m_text23 = nullptr;
-    QLineEdit *m_text31 = nullptr;
     QLabel *m_codeTermLabel = nullptr;
-    QList<QLineEdit *> m_contactBoxes;
     QList<QPair<QLineEdit *, QString>> m_fields;
 };

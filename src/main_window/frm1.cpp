@@ -8,6 +8,7 @@
 #include "core/version.h"
 #include "gui/app_context.h"
 #include "gui/bindings.h"
+#include "gui/fonts.h"
 #include "gui/messages.h"
 #include "gui/navigation.h"
 #include "gui/skin_apply.h"
@@ -42,7 +43,6 @@ Frm1::Frm1(AppContext &ctx)
     SetClientSizeTwips(this, 11040, 8805);
     BuildFixedParts();
     BuildButtonFrame();
-    BuildPanels();
     QList<QPushButton *> hinted;
     for (const QString &name : ButtonHints::HintButtons())
         hinted << findChild<QPushButton *>(name);
@@ -51,7 +51,11 @@ Frm1::Frm1(AppContext &ctx)
     m_loadRefused = !Load();
 }
 
-Frm1::~Frm1() = default;
+Frm1::~Frm1()
+{
+    for (const QString &file : std::as_const(m_heldFiles))
+        Database::Release(file);
+}
 
 Frm1 *Frm1::ShowMainWindow(AppContext &ctx)
 {
@@ -70,26 +74,62 @@ QWidget *Navigation::ShowMainWindow(AppContext &ctx)
     return Frm1::ShowMainWindow(ctx);
 }
 
-void Frm1::BuildPanels()
+// The panels are made the first time they are shown: the first screen shows none
+// of them, so the window comes up without building and styling them.
+SettingsPanel *Frm1::Settings()
 {
-    m_settings = new SettingsPanel(m_ctx, this);
-    m_theme = new ThemePanel(m_ctx, this);
-    m_clinic = new ClinicPanel(m_ctx, this);
-    m_registration = new RegistrationPanel(m_ctx, this);
-    m_questions = new QuestionEditor(m_ctx, this);
+    if (!m_settings) {
+        m_settings = new SettingsPanel(m_ctx, this);
+        m_settings->BindLogo(m_adodc1);
+        m_settings->BindCheck1(m_adodc13);
+        connect(m_settings, &SettingsPanel::themeRequested, this, &Frm1::OpenThemePanel);
+        connect(m_settings, &SettingsPanel::clinicRequested, this, &Frm1::OpenClinicPanel);
+        connect(m_settings, &SettingsPanel::questionsRequested, this, &Frm1::OpenQuestionEditor);
+        connect(m_settings, &SettingsPanel::closeRequested, this, &Frm1::HidePanels);
+        connect(m_settings, &SettingsPanel::showAloneRequested, this, &Frm1::ShowSettingsAlone);
+    }
+    return m_settings;
+}
 
-    connect(m_settings, &SettingsPanel::themeRequested, this, &Frm1::OpenThemePanel);
-    connect(m_settings, &SettingsPanel::clinicRequested, this, &Frm1::OpenClinicPanel);
-    connect(m_settings, &SettingsPanel::questionsRequested, this, &Frm1::OpenQuestionEditor);
-    connect(m_settings, &SettingsPanel::closeRequested, this, &Frm1::HidePanels);
-    connect(m_settings, &SettingsPanel::showAloneRequested, this, &Frm1::ShowSettingsAlone);
-    connect(m_theme, &ThemePanel::skinChosen, this, &Frm1::ApplyChosenSkin);
-    connect(m_clinic, &ClinicPanel::codeTermChanged, this, &Frm1::CodeTerm_Change);
-    connect(m_clinic, &ClinicPanel::clinicNameChanged, m_skinLabel1, &QLabel::setText);
-    connect(m_clinic, &ClinicPanel::contactsSaved, this, &Frm1::BuildContactBlock);
-    connect(m_clinic, &ClinicPanel::closed, this, &Frm1::ReapplySkin);
-    connect(m_registration, &RegistrationPanel::saved, this, &Frm1::RegistrationSaved);
-    connect(m_registration, &RegistrationPanel::cancelled, this, &Frm1::HidePanels);
+ThemePanel *Frm1::Theme()
+{
+    if (!m_theme) {
+        m_theme = new ThemePanel(m_ctx, this);
+        connect(m_theme, &ThemePanel::skinChosen, this, &Frm1::ApplyChosenSkin);
+    }
+    return m_theme;
+}
+
+ClinicPanel *Frm1::Clinic()
+{
+    if (!m_clinic) {
+        m_clinic = new ClinicPanel(m_ctx, this);
+        m_clinic->BindBoxes(m_adodc1);
+        connect(m_clinic, &ClinicPanel::contactsSaved, this, &Frm1::BuildContactBlock);
+        connect(m_clinic, &ClinicPanel::closed, this, &Frm1::ReapplySkin);
+    }
+    return m_clinic;
+}
+
+RegistrationPanel *Frm1::Registration()
+{
+    if (!m_registration) {
+        m_registration = new RegistrationPanel(m_ctx, this);
+        m_registration->BindBoxes(m_adodc2, m_adodc3, m_adodc5);
+        m_registration->setCodeTerm(codeTerm());
+        connect(m_registration, &RegistrationPanel::saved, this, &Frm1::RegistrationSaved);
+        connect(m_registration, &RegistrationPanel::cancelled, this, &Frm1::HidePanels);
+    }
+    return m_registration;
+}
+
+QuestionEditor *Frm1::Questions()
+{
+    if (!m_questions) {
+        m_questions = new QuestionEditor(m_ctx, this);
+        m_questions->BindBoxes(m_adodc12);
+    }
+    return m_questions;
 }
 
 void Frm1::BuildFixedParts()
@@ -98,10 +138,7 @@ void Frm1::BuildFixedParts()
     m_skinLabel1->setObjectName(QStringLiteral("SkinLabel1"));
     m_skinLabel1->setProperty("role", QStringLiteral("title"));
     m_skinLabel1->setAlignment(Qt::AlignCenter);
-    QFont titleFont = m_skinLabel1->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    titleFont.setBold(true);
-    m_skinLabel1->setFont(titleFont);
+    m_skinLabel1->setFont(Fonts::ScreenTitle());
     PlaceTwips(m_skinLabel1, 120, 90, 10800, 690);
 
     m_skinLabel2 = new QLabel(this);
@@ -195,7 +232,6 @@ bool Frm1::Load()
     OpenDataControls();
     m_currentSkin = ApplyCurrentSkin(this, m_ctx.programFolder());
     setCloseFlag(QStringLiteral("2"));
-    m_settings->BindLogo(m_adodc1);
     BuildContactBlock();
     return true;
 }
@@ -206,11 +242,16 @@ bool Frm1::CheckDatabaseFiles()
         QString path;
         QStringList tables;
     } files[] = {
-        {m_ctx.mainDatabase(), {QStringLiteral("IDE"), QStringLiteral("Answer"), QStringLiteral("QUS")}},
+        // The settings file first: opening the main file may add its lookup indexes,
+        // which must not happen when the program then refuses to go on.
         {m_ctx.themeDatabase(), {QStringLiteral("Theme")}},
+        {m_ctx.mainDatabase(), {QStringLiteral("IDE"), QStringLiteral("Answer"), QStringLiteral("QUS")}},
     };
     for (const auto &file : files) {
-        const QString problem = Database::CheckFile(file.path, file.tables);
+        // The checked connection stays open for the data controls, and closes with the window.
+        Database::Acquire(file.path);
+        m_heldFiles << file.path;
+        const QString problem = Database::CheckConnection(file.path, file.tables);
         if (problem.isEmpty())
             continue;
         Messages::UnexpectedError(m_ctx, this,
@@ -232,19 +273,29 @@ void Frm1::OpenDataControls()
     m_adodc5 = MakeDataControl(this, "Adodc5", Source::Ide, folder);
     m_adodc12 = MakeDataControl(this, "Adodc12", Source::Qus, folder);
     m_adodc13 = MakeDataControl(this, "Adodc13", Source::Theme, folder);
-    // Bound boxes follow their control from the first Refresh on, so the clinic
-    // name and the code term reach their captions as the row arrives.
-    m_clinic->BindBoxes(m_adodc1);
-    m_registration->BindBoxes(m_adodc2, m_adodc3, m_adodc5);
-    m_questions->BindBoxes(m_adodc12);
+    // The clinic name and the code term reach their captions as the row arrives,
+    // and follow every edit of the row (the clinic panel's boxes are bound to it).
+    connect(m_adodc1, &DataControl::currentRowChanged, this, &Frm1::ThemeRow_Change);
+    connect(m_adodc1, &DataControl::fieldChanged, this, &Frm1::ThemeRow_Change);
     BindText(m_adodc4, m_code, QStringLiteral("Code"));
-    m_settings->BindCheck1(m_adodc13);
     ::OpenDataControls({m_adodc1, m_adodc2, m_adodc3, m_adodc4, m_adodc5, m_adodc12, m_adodc13});
 }
 
 QString Frm1::codeTerm() const
 {
-    return m_clinic->codeTerm();
+    return m_adodc1 ? m_adodc1->text(QStringLiteral("T11")) : QString();
+}
+
+void Frm1::ThemeRow_Change()
+{
+    const QString name = m_adodc1->text(QStringLiteral("Name"));
+    if (m_skinLabel1->text() != name)
+        m_skinLabel1->setText(name);
+    const QString term = codeTerm();
+    if (term != m_shownCodeTerm) {
+        m_shownCodeTerm = term;
+        CodeTerm_Change(term);
+    }
 }
 
 MainWindowValues Frm1::values() const
@@ -261,7 +312,9 @@ void Frm1::BuildContactBlock()
 {
     m_txtmosh->setText(QString());
     QString block;
-    for (const QString &contact : m_clinic->contactTexts()) {
+    // E-mail, messaging id, photo-sharing id, web site, micro-blog id, telephone.
+    for (const char *field : {"T1", "T2", "T3", "T4", "T5", "T6"}) {
+        const QString contact = m_adodc1->text(QString::fromLatin1(field));
         if (!contact.isEmpty())
             block += contact + QStringLiteral("\r\n");
     }
@@ -270,8 +323,10 @@ void Frm1::BuildContactBlock()
 
 void Frm1::HidePanels()
 {
-    for (QFrame *frame : std::initializer_list<QFrame *>{m_questions, m_theme, m_registration, m_settings, m_clinic})
-        frame->hide();
+    for (QFrame *frame : std::initializer_list<QFrame *>{m_questions, m_theme, m_registration, m_settings, m_clinic}) {
+        if (frame)
+            frame->hide();
+    }
     if (QPushButton *b = button("Command1"))
         b->setEnabled(true);
     if (m_adodc2 && m_adodc2->HasRows())
@@ -341,7 +396,7 @@ void Frm1::HideHint()
 void Frm1::Command1_Click()
 {
     HidePanels();
-    m_registration->Open();
+    Registration()->Open();
     button("Command1")->setEnabled(false);
 }
 
@@ -382,32 +437,31 @@ void Frm1::Command6_Click()
 
 void Frm1::Command9_Click()
 {
-    HidePanels();
-    m_settings->Show();
+    ShowSettingsAlone();
 }
 
 void Frm1::ShowSettingsAlone()
 {
     HidePanels();
-    m_settings->Show();
+    Settings()->Show();
 }
 
 void Frm1::OpenThemePanel()
 {
     ShowSettingsAlone();
-    m_theme->Open(m_currentSkin);
+    Theme()->Open(m_currentSkin);
 }
 
 void Frm1::OpenClinicPanel()
 {
     ShowSettingsAlone();
-    m_clinic->Open();
+    Clinic()->Open();
 }
 
 void Frm1::OpenQuestionEditor()
 {
     HidePanels();
-    m_questions->Open();
+    Questions()->Open();
 }
 
 void Frm1::ApplyChosenSkin(const QString &skin)
@@ -418,7 +472,8 @@ void Frm1::ApplyChosenSkin(const QString &skin)
 
 void Frm1::CodeTerm_Change(const QString &term)
 {
-    m_registration->setCodeTerm(term);
+    if (m_registration)
+        m_registration->setCodeTerm(term);
     button("Command4")->setText(Frm1Texts::ShowCodePrefix() + term);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class AppContext;
@@ -61,11 +62,6 @@ public:
     void HideHint();
     QLabel *HintBar() const { return m_skinLabel2; }
     QLabel *TitleLabel() const { return m_skinLabel1; }
-    ThemePanel *themePanel() const { return m_theme; }
-    SettingsPanel *settingsPanel() const { return m_settings; }
-    ClinicPanel *clinicPanel() const { return m_clinic; }
-    QuestionEditor *questionEditor() const { return m_questions; }
-    RegistrationPanel *registrationPanel() const { return m_registration; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,8 +74,14 @@ private:
     void OpenDataControls();
     void BuildFixedParts();
     void BuildButtonFrame();
-    void BuildPanels();
     bool AnswersExist() const;
+
+    // The panels, made when first needed.
+    SettingsPanel *Settings();
+    ThemePanel *Theme();
+    ClinicPanel *Clinic();
+    RegistrationPanel *Registration();
+    QuestionEditor *Questions();
 
     // What the panels ask for.
     void ShowSettingsAlone();
@@ -87,6 +89,7 @@ private:
     void OpenClinicPanel();
     void OpenQuestionEditor();
     void ApplyChosenSkin(const QString &skin);
+    void ThemeRow_Change();
     void CodeTerm_Change(const QString &term);
     void RegistrationSaved();
 
@@ -102,6 +105,8 @@ private:
     AppContext &m_ctx;
     bool m_loadRefused = false;
     QString m_currentSkin;
+    QString m_shownCodeTerm;
+    QStringList m_heldFiles;
 
     DataControl *m_adodc1 = nullptr;
     DataControl *m_adodc2 = nullptr;

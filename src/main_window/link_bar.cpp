@@ -1,10 +1,12 @@
 #include "main_window/link_bar.h"
 
 #include "gui/app_context.h"
+#include "gui/fonts.h"
 #include "main_window/links_texts.h"
 #include "platform/maker_addresses.h"
 #include "gui/twips.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -30,7 +32,22 @@ void Banner::mouseReleaseEvent(QMouseEvent *event)
 void Banner::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    setPixmap(DrawBanner(size(), devicePixelRatioF()));
+    // Drawn when shown; while hidden a resize draws nothing.
+    if (isVisible())
+        Redraw();
+}
+
+void Banner::showEvent(QShowEvent *event)
+{
+    Redraw();
+    QLabel::showEvent(event);
+}
+
+void Banner::Redraw()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (pixmap().size() != size() * ratio)
+        setPixmap(DrawBanner(size(), ratio));
 }
 
 QPixmap DrawBanner(const QSize &size, qreal pixelRatio)
@@ -91,27 +108,19 @@ QPixmap DrawBanner(const QSize &size, qreal pixelRatio)
 
     // The words, right-aligned on the right of the motif.
     const QRectF textArea(cx + rad * 1.5, r.top() + 4, r.right() - (cx + rad * 1.5) - 8, h - 8);
-    QFont title = p.font();
-    title.setBold(true);
-    title.setPixelSize(qMax(10, int(h * 0.24)));
-    p.setFont(title);
+    // The window's own title and small fonts: no font to load for the banner alone.
+    p.setFont(Fonts::ScreenTitle());
     p.setPen(Qt::white);
     QTextOption rtl(Qt::AlignRight | Qt::AlignVCenter);
     rtl.setTextDirection(Qt::RightToLeft);
     rtl.setWrapMode(QTextOption::WordWrap);
     p.drawText(QRectF(textArea.left(), textArea.top(), textArea.width(), h * 0.34), LinksTexts::BannerTitle(), rtl);
 
-    QFont line = p.font();
-    line.setBold(false);
-    line.setPixelSize(qMax(8, int(h * 0.13)));
-    p.setFont(line);
+    p.setFont(Fonts::Small());
     p.setPen(QColor(255, 255, 255, 230));
     p.drawText(QRectF(textArea.left(), textArea.top() + h * 0.34, textArea.width(), h * 0.36),
                LinksTexts::BannerLine(), rtl);
 
-    QFont host = line;
-    host.setPixelSize(qMax(8, int(h * 0.11)));
-    p.setFont(host);
     p.setPen(QColor(0xf6, 0xc3, 0x4a));
     QTextOption ltr(Qt::AlignRight | Qt::AlignVCenter);
     ltr.setTextDirection(Qt::LeftToRight);
@@ -132,10 +141,6 @@ QPixmap DrawHelpPicture(int side, qreal pixelRatio)
     p.setPen(QPen(Qt::white, 1.2));
     p.setBrush(QColor(0x2c, 0x6e, 0xc9));
     p.drawEllipse(r);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(int(side * 0.7));
-    p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
     return pixmap;
@@ -155,7 +160,7 @@ LinkBar::LinkBar(AppContext &ctx, QWidget *frm)
     auto *help = new QPushButton(LinksTexts::CmdHelp(), frm);
     help->setObjectName(QStringLiteral("CmdHelp"));
     help->setLayoutDirection(Qt::LeftToRight);
-    help->setIcon(QIcon(DrawHelpPicture(20, 2.0)));
+    help->setIcon(QIcon(DrawHelpPicture(20, qApp->devicePixelRatio())));
     help->setToolTip(LinksTexts::CmdHelpTip());
     PlaceTwips(help, 3780, 8130, 960, 480);
 
@@ -163,9 +168,7 @@ LinkBar::LinkBar(AppContext &ctx, QWidget *frm)
     note->setObjectName(QStringLiteral("SkinLabel21(10)"));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont small = note->font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    note->setFont(small);
+    note->setFont(Fonts::Small());
     PlaceTwips(note, 8400, 8040, 2520, 750);
 
     auto *banner = new Banner(frm);

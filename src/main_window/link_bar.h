@@ -20,6 +20,10 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Redraw();
 };
 
 // Draws the banner picture at a size in pixels (for the screen's pixel ratio).

@@ -79,6 +79,9 @@ void SettingsPanel::BindCheck1(DataControl *adodc13)
     BindCheck(adodc13, m_check1, QStringLiteral("Check1"));
     // Connected after the binding, so the new value is in the row when it is written.
     connect(m_check1, &QCheckBox::stateChanged, this, &SettingsPanel::Check1_Change, Qt::UniqueConnection);
+    // The stored value arriving in the box is a change of it too: the caption follows.
+    if (m_check1->checkState() != Qt::Unchecked)
+        Check1_Change();
 }
 
 QLabel *SettingsPanel::Image1() const

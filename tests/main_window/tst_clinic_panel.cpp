@@ -245,6 +245,7 @@ void TestClinicPanel::choosingPictureStoresItsBytes()
     p.ctx().windows().unload(frm);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frm = Frm1::ShowMainWindow(p.ctx());
+    Click(frm, "Command9");
     QVERIFY(PictureShown(frm, "Picture2"));
     QVERIFY(!PictureShown(frm, "Image1"));
     p.ctx().windows().unload(frm);

@@ -77,7 +77,6 @@ void TestFrm1::loadFillsCaptionsFromTheme()
     QCOMPARE(Named<QLabel>(frm, "SkinLabel9")->text(), QStringLiteral("Talvex V: 2.4"));
     QCOMPARE(Named<QLabel>(frm, "SkinLabel1")->text(), QStringLiteral("کلينيک آرامش"));
     QCOMPARE(frm->codeTerm(), QStringLiteral("شماره پرونده"));
-    QCOMPARE(Named<QLabel>(frm, "SkinLabel5(4)")->text(), QStringLiteral("شماره پرونده"));
     QCOMPARE(Named<QPushButton>(frm, "Command4")->text(), QStringLiteral("نمايش شماره پرونده"));
     QCOMPARE(frm->closeFlag(), QStringLiteral("2"));
     QCOMPARE(frm->currentSkin(), QStringLiteral("7"));
@@ -85,6 +84,9 @@ void TestFrm1::loadFillsCaptionsFromTheme()
     QCOMPARE(frm->pos(), QPoint(156, 51));
     QCOMPARE(VisiblePanels(frm), QStringList());
     QCOMPARE(p.dialogs.shown.size(), 0);
+    Click(frm, "Command9");
+    Click(frm, "Command67");
+    QCOMPARE(Named<QLabel>(frm, "SkinLabel5(4)")->text(), QStringLiteral("شماره پرونده"));
     p.ctx().windows().unload(frm);
 }
 

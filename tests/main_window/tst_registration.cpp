@@ -95,10 +95,13 @@ void TestRegistrationPanel::codeLabelShowsCodeTerm()
 {
     TestProgram p;
     Panel panel(p);
+    panel.open();
     QLabel *skinLbl = Named<QLabel>(panel.frm, "SkinLbl");
     QVERIFY(skinLbl);
     QCOMPARE(skinLbl->text(), kTerm);
     // A term typed in the clinic details reaches the label at once.
+    panel.click("Command9");
+    panel.click("Command67");
     Named<QLineEdit>(panel.frm, "Text23")->setText("Case");
     QCOMPARE(skinLbl->text(), QStringLiteral("Case"));
     QCOMPARE(Named<QLabel>(panel.frm, "SkinLabel3")->text(), RegistrationTexts::FNameLabel());
