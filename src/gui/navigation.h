@@ -31,4 +31,11 @@ void ShowBackupWindow(AppContext &ctx);
 // answer row has the code.
 bool RunTest(AppContext &ctx, const QString &code);
 
+// info/about.cpp: the about window, modal; unloaded when it closes.
+void ShowAbout(AppContext &ctx);
+
+// info/frmravansanji.cpp: the questionnaire introduction, modal; unloaded when it
+// closes.
+void ShowQuestionnaireIntroduction(AppContext &ctx);
+
 }  // namespace Navigation

@@ -188,7 +188,7 @@ void Frm1::BuildButtonFrame()
         {"Command2", Frm1Texts::Command2(), &Frm1::Command2_Click},
         {"Command3", Frm1Texts::Command3(), &Frm1::Command3_Click},
         {"Command4", Frm1Texts::Command4(), &Frm1::Command4_Click},
-        {"Command11", Frm1Texts::Command11(), nullptr},
+        {"Command11", Frm1Texts::Command11(), &Frm1::Command11_Click},
         {"Command5", Frm1Texts::Command5(), &Frm1::Command5_Click},
         {"Command9", Frm1Texts::Command9(), &Frm1::Command9_Click},
         {"CmdPasokh", Frm1Texts::CmdPasokh(), nullptr},
@@ -484,10 +484,16 @@ void Frm1::RegistrationSaved()
     setCloseFlag(QStringLiteral("1"));
 }
 
+void Frm1::Command11_Click()
+{
+    Navigation::ShowQuestionnaireIntroduction(m_ctx);
+}
+
 void Frm1::Command12_Click()
 {
     if (!AnswersExist())
         return;
     HidePanels();
+    Navigation::ShowAbout(m_ctx);
 }
 

@@ -100,6 +100,7 @@ private:
     void Command5_Click();
     void Command6_Click();
     void Command9_Click();
+    void Command11_Click();
     void Command12_Click();
 
     AppContext &m_ctx;

@@ -22,5 +22,7 @@ inline QString ShopHost() { return QStringLiteral("shop.talvex-soft.ir"); }
 // The maker's channel on its messaging service, and the handle users search for.
 inline QString Channel() { return QStringLiteral("https://channel.talvex-soft.ir/talvexsoft"); }
 inline QString ChannelHandle() { return QStringLiteral("@talvexsoft"); }
+// The phone number the maker answers on its messaging services.
+inline QString MessagingPhone() { return QStringLiteral("+98 937 418 2650"); }
 
 }  // namespace MakerAddresses

@@ -7,6 +7,7 @@
 #include "test_main.h"
 #include "gui/window_registry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QTimer>
 
 using UiDriver::Click;
 
@@ -161,6 +163,13 @@ void TestFrm1::buttonsGatedByAnswerRows()
         if (withRows)
             QVERIFY(p.addSubjects({"1"}));
         Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
+        // "درباره ما" opens the about window modally: close it as soon as it shows.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer.start(0);
         for (const char *button : {"Command3", "Command4", "Command12"}) {
             Click(frm, "Command9");
             Click(frm, button);
