@@ -64,7 +64,6 @@ ProfileChart::ProfileChart(QObject *parent)
 
     m_title = add(Label(QStringLiteral("Label1"), QRect(1080, 180, 8745, 375), FrmNemudarTexts::Title(),
                         Fonts::Text(14.25, true), Qt::AlignHCenter, this));
-    add(Shape(QStringLiteral("Shape2"), QRect(1035, 720, 8880, 6180), 3, this));
     add(Line(QStringLiteral("Line2"), {1035, 1035}, {9900, 1035}, this));
     const int guides[] = {3555, 3870, 5895, 7875};
     for (int i = 0; i < 4; ++i)
@@ -91,6 +90,9 @@ ProfileChart::ProfileChart(QObject *parent)
         bar->setFillColor(ChartBands::DesignBarColour(k));
         m_bars << bar;
     }
+
+    // The frame is drawn over the bars, so that a bar of 3 ends under its border.
+    add(Shape(QStringLiteral("Shape2"), QRect(1035, 720, 8880, 6180), 3, this));
 
     ChartItem *totalBar = add(Shape(Indexed("Shape1", 0), QRect(3870, 7245, 0, 345), 1, this));
     totalBar->setFillColor(ChartBands::DesignBarColour(0));

@@ -156,7 +156,7 @@ void FrmkLID::BuildIdentityPanel()
         if (fields[i].label.isEmpty()) {
             m_skinLbl = new QLabel(m_frame1);
             m_skinLbl->setObjectName(QStringLiteral("SkinLbl"));
-            m_skinLbl->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+            m_skinLbl->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);  // hugs its box
             label = m_skinLbl;
         } else {
             label = new CaptionLabel(fields[i].label, m_frame1);
