@@ -53,8 +53,9 @@ sleep 1.2
 import -window root -crop 669x597+156+51 +repage "$OUT"/profile-chart.png
 at 114 567                       # CmdExit "خروج"
 sleep 0.8
-at 66 368                        # Command4 " خروج"
-xdotool search --sync --name '^Talvex-21$' >/dev/null
+at 66 368                        # Command4 " خروج": the main window is loaded anew
+xdotool search --sync --onlyvisible --name '^Talvex-21$' >/dev/null
 sleep 0.5
+kill -0 $PID && echo "main window back, program running"
 
 sqlite3 "$PROG"/DBTX.mdb "SELECT 'IDE', Code, Kol, '[' || comment || ']' FROM IDE;"

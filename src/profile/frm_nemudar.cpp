@@ -66,6 +66,7 @@ void FrmNemudar::BuildControls()
     m_canvas = new ChartCanvas(*m_chart, this);
     m_canvas->setGeometry(rect());
 
+    // CmdPrint prints the profile report; its printing is wired by the reports.
     const QFont buttonFont = Fonts::Text(12, true);
     m_cmdPrint = new QPushButton(FrmNemudarTexts::CmdPrint(), this);
     m_cmdPrint->setObjectName(QStringLiteral("CmdPrint"));

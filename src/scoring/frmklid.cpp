@@ -232,7 +232,7 @@ void FrmkLID::BuildButtons()
     constexpr int height = 600;
     auto *command1 = AddButton(this, "Command1", FrmkLIDTexts::Command1(), 8040, top, 2100, height);
     auto *command8 = AddButton(this, "Command8", FrmkLIDTexts::Command8(), 5820, top, 2100, height);
-    // The report of all subjects is printed from here.
+    // The report of all subjects: its printing is wired by the reports, not here.
     AddButton(this, "Command3", FrmkLIDTexts::Command3(), 3360, top, 2340, height);
     auto *command5 = AddButton(this, "Command5", FrmkLIDTexts::Command5(), 1860, top, 1380, height);
     auto *command4 = AddButton(this, "Command4", FrmkLIDTexts::Command4(), 240, top, 1500, height);
