@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class AppContext;
 class QWidget;
@@ -9,6 +11,15 @@ class QWidget;
 struct MainWindowValues {
     QString codeTerm;      // Text23: the installation's word for the subject code
     QString contactBlock;  // Txtmosh: the clinic's contact lines, each ended by CR LF
+};
+
+// What the scoring window hands to the profile chart when it opens it.
+struct ProfileChartValues {
+    QString total;              // the total as text, for the chart's TxtNomreh
+    QString unansweredCaption;  // the caption of the chart's Lblpasokh
+    // The 21 answer texts of the selected subject, item 1 first; read anew every
+    // time the chart becomes the active window.
+    std::function<QStringList()> answers;
 };
 
 // Movement between windows. Each function is defined in the file of the window it
@@ -37,5 +48,17 @@ void ShowAbout(AppContext &ctx);
 // info/frmravansanji.cpp: the questionnaire introduction, modal; unloaded when it
 // closes.
 void ShowQuestionnaireIntroduction(AppContext &ctx);
+
+// scoring/frmklid.cpp: loads the scoring window with the main window's values and
+// shows it, modeless.
+QWidget *OpenScoring(AppContext &ctx, const MainWindowValues &values);
+
+// scoring/frmklid.cpp: shows the loaded scoring window again (the chart closed); the
+// main window when the scoring window is not loaded.
+void ShowScoring(AppContext &ctx);
+
+// profile/frm_nemudar.cpp: loads the profile chart, hands it the values and shows
+// it, modeless.
+QWidget *ShowProfileChart(AppContext &ctx, const ProfileChartValues &values);
 
 }  // namespace Navigation

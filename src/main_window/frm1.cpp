@@ -413,6 +413,9 @@ void Frm1::Command3_Click()
     if (!AnswersExist())
         return;
     HidePanels();
+    Navigation::OpenScoring(m_ctx, values());
+    setCloseFlag(QStringLiteral("1"));
+    close();
 }
 
 void Frm1::Command4_Click()

@@ -170,7 +170,11 @@ void TestFrm1::buttonsGatedByAnswerRows()
                 modal->close();
         });
         closer.start(0);
-        for (const char *button : {"Command3", "Command4", "Command12"}) {
+        // With answer rows "کليد گذاري" replaces the main window by the scoring
+        // window (its own tests follow it there); without, it does nothing.
+        const QList<const char *> buttons = withRows ? QList<const char *>{"Command4", "Command12"}
+                                                     : QList<const char *>{"Command3", "Command4", "Command12"};
+        for (const char *button : buttons) {
             Click(frm, "Command9");
             Click(frm, button);
             // Without answer rows the button does nothing, so the settings panel stays.

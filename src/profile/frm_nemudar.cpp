@@ -1,0 +1,158 @@
+#include "profile/frm_nemudar.h"
+
+#include "core/data_control.h"
+#include "core/leading_number.h"
+#include "core/queries.h"
+#include "gui/app_context.h"
+#include "gui/bindings.h"
+#include "gui/fonts.h"
+#include "gui/navigation.h"
+#include "gui/twips.h"
+#include "gui/window_registry.h"
+#include "profile/chart_bands.h"
+#include "profile/chart_canvas.h"
+#include "profile/chart_item.h"
+#include "profile/frm_nemudar_texts.h"
+#include "profile/profile_chart.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// A bar's length for a number read from a caption: never negative, and never so
+// long that it overflows a width.
+int BarWidth(double value, int twipsPerPoint)
+{
+    constexpr double kLongest = 1000000;
+    return qRound(qBound(0.0, value * twipsPerPoint, kLongest));
+}
+
+}  // namespace
+
+FrmNemudar::FrmNemudar(AppContext &ctx)
+    : QWidget(nullptr), m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("FrmNemudar"));
+    setWindowTitle(QString());
+    setLayoutDirection(Qt::RightToLeft);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    SetClientSizeTwips(this, ProfileChart::kWidthTwips, ProfileChart::kHeightTwips);
+    BuildControls();
+    Load();
+}
+
+FrmNemudar::~FrmNemudar() = default;
+
+QWidget *Navigation::ShowProfileChart(AppContext &ctx, const ProfileChartValues &values)
+{
+    FrmNemudar *chart = ctx.windows().get<FrmNemudar>();
+    chart->Receive(values);
+    chart->show();
+    MoveWindowTwips(chart, 2340, 765);
+    chart->raise();
+    chart->activateWindow();
+    return chart;
+}
+
+void FrmNemudar::BuildControls()
+{
+    m_chart = new ProfileChart(this);
+    m_canvas = new ChartCanvas(*m_chart, this);
+    m_canvas->setGeometry(rect());
+
+    // CmdPrint prints the profile report; its printing is wired by the reports.
+    const QFont buttonFont = Fonts::Text(12, true);
+    m_cmdPrint = new QPushButton(FrmNemudarTexts::CmdPrint(), this);
+    m_cmdPrint->setObjectName(QStringLiteral("CmdPrint"));
+    m_cmdPrint->setFont(buttonFont);
+    PlaceTwips(m_cmdPrint, 2970, 8280, 915, 465);
+    m_cmdExit = new QPushButton(FrmNemudarTexts::CmdExit(), this);
+    m_cmdExit->setObjectName(QStringLiteral("CmdExit"));
+    m_cmdExit->setFont(buttonFont);
+    PlaceTwips(m_cmdExit, 1710, 8280, 915, 465);
+    connect(m_cmdExit, &QPushButton::clicked, this, &FrmNemudar::CmdExit_Click);
+    for (QPushButton *b : {m_cmdPrint, m_cmdExit})
+        b->setAutoDefault(false);
+
+    // Hidden boxes: the settings row's id and the total handed over.
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->hide();
+    m_txtNomreh = new QLineEdit(this);
+    m_txtNomreh->setObjectName(QStringLiteral("TxtNomreh"));
+    m_txtNomreh->hide();
+    connect(m_txtNomreh, &QLineEdit::textChanged, this, &FrmNemudar::TxtNomreh_Change);
+}
+
+void FrmNemudar::Load()
+{
+    MoveWindowTwips(this, 2340, 765);
+    m_adodc1 = MakeDataControl(this, "Adodc1", Queries::Source::Theme, m_ctx.programFolder());
+    BindText(m_adodc1, m_text1, QStringLiteral("id"));
+    ::OpenDataControls({m_adodc1});
+}
+
+void FrmNemudar::Receive(const ProfileChartValues &values)
+{
+    m_answers = values.answers;
+    m_txtNomreh->setText(values.total);
+    m_chart->unanswered()->setCaption(values.unansweredCaption);
+}
+
+void FrmNemudar::TxtNomreh_Change(const QString &text)
+{
+    m_chart->total()->setCaption(text);
+    if (const auto words = ChartBands::Words(LeadingNumber(text)))
+        m_chart->band()->setCaption(*words);
+}
+
+void FrmNemudar::Form_Activate()
+{
+    const QStringList answers = m_answers ? m_answers() : QStringList();
+    if (answers.size() == 21) {
+        for (int k = 1; k <= 21; ++k) {
+            ChartItem *score = m_chart->score(k);
+            score->setCaption(answers.at(k - 1));
+            const int width = BarWidth(LeadingNumber(score->caption()), ChartBands::kItemPointTwips);
+            ChartItem *bar = m_chart->bar(k);
+            bar->setWidthTwips(width);
+            if (const auto fill = ChartBands::ItemBarColour(width))
+                bar->setFillColor(*fill);
+        }
+    }
+    const double total = LeadingNumber(m_chart->total()->caption());
+    ChartItem *totalBar = m_chart->bar(0);
+    totalBar->setWidthTwips(BarWidth(total, ChartBands::kTotalPointTwips));
+    if (const auto fill = ChartBands::TotalBarColour(total))
+        totalBar->setFillColor(*fill);
+}
+
+bool FrmNemudar::event(QEvent *event)
+{
+    // The first showing counts as an activation even where the platform does not
+    // make a newly shown window active.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void FrmNemudar::CmdExit_Click()
+{
+    Navigation::ShowScoring(m_ctx);
+    close();
+}
+
+void FrmNemudar::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_ctx.shell().ending())
+        return;
+    Navigation::ShowScoring(m_ctx);
+    m_ctx.windows().unload(this);
+}
