@@ -1,41 +1,45 @@
 #!/bin/bash
-# Times start-up to the shown main window, and its peak memory, on an empty
-# database and on one of 100,000 registered subjects. Writes bench/startup_results.txt.
+# Start-up to the first painted main window, from fork/exec, against a bare Qt
+# Widgets program of our own that shows as many right-to-left Persian labels and
+# buttons: Talvex on an empty database and on databases of 100,000 and 1,000,000
+# subjects, all interleaved in one run, on the offscreen platform and under Xvfb.
+# The programs are unchanged: a probe plugin loaded through QT_QPA_GENERIC_PLUGINS
+# reports the first paint. Writes bench/startup_results.txt. Needs a build
+# (./scripts/build.sh) and xvfb-run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build
-runs=${RUNS:-7}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+build=$PWD/build
+runs=${RUNS:-21}
+work=${WORK:-$(mktemp -d)}
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 
-for case in empty 100k; do
-    mkdir -p "$work/$case"
-    "$build/tools/talvex_layout" data "$work/$case"
+programs=("bare=$build/bench/bare_window")
+for n in 0 100000 1000000; do
+    [ -f "$work/s$n/DBTX.mdb" ] || "$build/bench/fill_subjects" data "$work/s$n" "$n" > /dev/null
+    # The program folder is the executable's folder: each database gets its own copy.
+    rm -rf "$work/t$n"; cp -r "$work/s$n" "$work/t$n"; cp "$build/bin/Talvex" "$work/t$n/"
+    programs+=("talvex-$n=$work/t$n/Talvex")
 done
-sqlite3 "$work/100k/DBTX.mdb" <<'SQL'
-BEGIN;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
-INSERT INTO IDE (Code, FName, LName, Sen, Jens, Taahol, Tahsil, "Group", "Date", "Time", Kol, comment)
-SELECT i, 'نام ' || i, 'خانوادگی ' || i, 20 + i % 50, 'زن', 'مجرد', 'کارشناسی', 'A', '1403/01/01', '10:00:00',
-       i % 64, 'افسردگی خفیف' FROM n;
-INSERT INTO Answer (Code, "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
-                    "17", "18", "19", "20", "21")
-SELECT Code, '1', '2', '0', '3', '1', '2', '0', '3', '1', '2', '0', '3', '1', '2', '0', '3', '1', '2', '0', '3', '1'
-FROM IDE;
-COMMIT;
-SQL
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+ratio() { echo "scale=2; $1 / $2" | bc; }
+report() {
+    local platform=$1 out=$2
+    local bare e h m
+    bare=$(awk '$1 == "bare" {print $3}' <<< "$out")
+    e=$(awk '$1 == "talvex-0" {print $3}' <<< "$out")
+    h=$(awk '$1 == "talvex-100000" {print $3}' <<< "$out")
+    m=$(awk '$1 == "talvex-1000000" {print $3}' <<< "$out")
+    echo "$platform:"
+    echo "$out" | sed 's/^/  /'
+    echo "  Talvex empty / bare: $(ratio "$e" "$bare")   100,000 / empty: $(ratio "$h" "$e")   1,000,000 / empty: $(ratio "$m" "$e")"
+    echo "  peak memory, 1,000,000 over empty: $(( $(awk '$1 == "talvex-1000000" {print $5}' <<< "$out") - $(awk '$1 == "talvex-0" {print $5}' <<< "$out") )) kB"
+}
+
+offscreen=$(QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench" "$runs" "${programs[@]}" 2>/dev/null)
+xvfb=$(QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/startup_bench" "$runs" "${programs[@]}" 2>/dev/null)
 {
-    echo "Start-up to the shown main window (offscreen platform), median of $runs runs"
+    echo "Start-up from fork/exec to the first paint of the main window, medians of $runs interleaved runs"
     echo "date: $(date -u +%Y-%m-%dT%H:%M:%SZ)  machine: $(nproc) cores, $(uname -m)"
-    for case in empty 100k; do
-        : > "$work/$case.times"; : > "$work/$case.mem"
-        for _ in $(seq "$runs"); do
-            out=$(QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench" "$work/$case")
-            echo "$out" | awk '{print $2}' >> "$work/$case.times"
-            echo "$out" | awk '{print $4}' >> "$work/$case.mem"
-        done
-        echo "$case: startup_ms $(median < "$work/$case.times")  peak_rss_kb $(median < "$work/$case.mem")  db_bytes $(stat -c %s "$work/$case/DBTX.mdb")"
-    done
+    report "offscreen platform" "$offscreen"
+    report "Xvfb (xcb)" "$xvfb"
 } | tee bench/startup_results.txt

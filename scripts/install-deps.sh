@@ -5,7 +5,7 @@ packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
     fonts-farsiweb fonts-dejavu-core fonts-liberation
-    sqlite3 xvfb xauth
+    libsqlite3-dev sqlite3 bc xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

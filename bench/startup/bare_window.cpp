@@ -1,6 +1,7 @@
 // The yardstick of the start-up benchmark: a bare Qt Widgets program that shows a
 // window of the main window's size with as many right-to-left Persian labels and
-// buttons as the main window shows at start, in the same font, with no data.
+// buttons as the main window shows at start, in the same fonts (the window's large
+// bold title, its captions, its small print), with no data and no style sheet.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -40,6 +41,13 @@ int main(int argc, char *argv[])
         label->setGeometry(20, top, 500, 40);
         top += 140;
     }
+    QFont title = font;
+    title.setPointSizeF(font.pointSizeF() * 1.6);
+    title.setBold(true);
+    window.findChildren<QLabel *>().first()->setFont(title);
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.8);
+    window.findChildren<QLabel *>().at(2)->setFont(small);
     window.show();
     return app.exec();
 }

@@ -19,7 +19,8 @@ DataControl::~DataControl()
 
 void DataControl::dropStatements()
 {
-    m_statements.clear();
+    dropAhead();
+    m_rawStatements.clear();
 }
 
 void DataControl::closeConnection()
@@ -70,13 +71,14 @@ bool DataControl::fail(const QString &message)
 
 QSqlQuery &DataControl::statement(const QString &sql) const
 {
-    auto it = m_statements.find(sql);
-    if (it == m_statements.end()) {
-        auto q = std::make_shared<QSqlQuery>(Database::Connection(m_file));
-        q->setForwardOnly(true);
-        q->prepare(sql);
-        it = m_statements.insert(sql, q);
-    }
+    return Database::Statement(m_file, sql);
+}
+
+SqliteStatement &DataControl::rawStatement(const QString &sql) const
+{
+    auto it = m_rawStatements.find(sql);
+    if (it == m_rawStatements.end())
+        it = m_rawStatements.insert(sql, std::make_shared<SqliteStatement>(Database::Connection(m_file), sql));
     return *it.value();
 }
 
@@ -256,17 +258,39 @@ bool DataControl::seekEdge(bool first)
 
 void DataControl::dropAhead()
 {
-    m_ahead.clear();
-    m_aheadNext = 0;
+    m_page = PackedRows();
+    m_pageRow = -1;
     m_pageSize = 0;
 }
 
 void DataControl::showRow(qint64 rowid, const QVector<QVariant> &values)
 {
+    m_pageRow = -1;
     m_currentRowid = rowid;
     m_values = values;
+    m_decoded = QVector<bool>(m_columns.size(), true);
     m_dirty = QVector<bool>(m_columns.size(), false);
     emit currentRowChanged();
+}
+
+void DataControl::showPageRow(int row)
+{
+    m_isNew = false;
+    m_pageRow = row;
+    m_currentRowid = m_page.rowid(row);
+    m_values.fill(QVariant(), m_columns.size());
+    m_decoded.fill(false, m_columns.size());
+    m_dirty.fill(false, m_columns.size());
+    emit currentRowChanged();
+}
+
+const QVariant &DataControl::value(int column) const
+{
+    if (!m_decoded[column]) {
+        m_values[column] = m_pageRow >= 0 ? m_page.value(m_pageRow, column) : QVariant();
+        m_decoded[column] = true;
+    }
+    return m_values[column];
 }
 
 void DataControl::showNoRow()
@@ -274,6 +298,7 @@ void DataControl::showNoRow()
     dropAhead();
     m_currentRowid = -1;
     m_values = QVector<QVariant>(m_columns.size());
+    m_decoded = QVector<bool>(m_columns.size(), true);
     m_dirty = QVector<bool>(m_columns.size(), false);
     emit currentRowChanged();
 }
@@ -284,6 +309,7 @@ void DataControl::AddNew()
     m_isNew = true;
     m_currentRowid = -1;
     m_values = QVector<QVariant>(m_columns.size());
+    m_decoded = QVector<bool>(m_columns.size(), true);
     m_dirty = QVector<bool>(m_columns.size(), false);
     emit currentRowChanged();
 }
@@ -312,7 +338,7 @@ bool DataControl::Update()
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_dirty[i]) {
             names << Database::QuoteName(m_columns[i]);
-            values << m_values[i];
+            values << value(i);
         }
     }
     const QString table = Database::QuoteName(m_table);
@@ -395,43 +421,35 @@ void DataControl::MoveNext()
 
 bool DataControl::stepForward()
 {
-    if (m_aheadNext < m_ahead.size() && m_aheadWrites == Database::WriteCount()) {
-        const Row &row = m_ahead[m_aheadNext];
-        m_isNew = false;
-        showRow(row.rowid, row.values);
-        ++m_aheadNext;
+    if (m_pageRow >= 0 && m_pageRow + 1 < m_page.size() && m_pageWrites == Database::WriteCount()) {
+        showPageRow(m_pageRow + 1);
         return true;
     }
     // Read the next page: small at first, larger as the walk goes on.
-    m_pageSize = qBound(16, m_pageSize * 2, 512);
-    const int pageSize = m_pageSize;
-    QSqlQuery &q = statement(QStringLiteral("SELECT rowid,%1 FROM %2").arg(m_selectList, Database::QuoteName(m_table)) +
-                             whereClause() + QStringLiteral(" AND rowid > ? ORDER BY rowid ASC LIMIT ?"));
-    bindWhere(q);
-    q.addBindValue(m_currentRowid);
-    q.addBindValue(pageSize);
-    QVector<Row> page;
-    if (q.exec()) {
-        page.reserve(pageSize);
-        while (q.next()) {
-            Row row{q.value(0).toLongLong(), QVector<QVariant>(m_columns.size())};
-            for (int i = 0; i < m_columns.size(); ++i)
-                row.values[i] = q.value(i + 1);
-            page.append(std::move(row));
-        }
-    } else {
-        fail(q.lastError().text());
-    }
-    q.finish();
+    const int pageSize = qBound(16, m_pageSize * 2, 512);
+    const qint64 after = m_currentRowid;
+    SqliteStatement &q = rawStatement(QStringLiteral("SELECT rowid,%1 FROM %2").arg(m_selectList, Database::QuoteName(m_table)) +
+                                      whereClause() + QStringLiteral(" AND rowid > ? ORDER BY rowid ASC LIMIT ?"));
+    dropAhead();
+    m_pageSize = pageSize;
+    int index = 1;
+    q.bind(index++, m_snapshotMax);
+    if (m_filtered && !m_filterColumn.isEmpty())
+        q.bind(index++, m_filterValue);
+    q.bind(index++, after);
+    q.bind(index, qint64(pageSize));
+    while (q.step())
+        m_page.append(q.handle());
+    if (!q.error().isEmpty())
+        fail(q.error());
+    q.reset();
     m_isNew = false;
-    if (page.isEmpty()) {
+    if (m_page.size() == 0) {
         showNoRow();
         return false;
     }
-    m_ahead = std::move(page);
-    m_aheadWrites = Database::WriteCount();
-    m_aheadNext = 1;
-    showRow(m_ahead[0].rowid, m_ahead[0].values);
+    m_pageWrites = Database::WriteCount();
+    showPageRow(0);
     return true;
 }
 
@@ -479,22 +497,26 @@ bool DataControl::ForEachRow(const std::function<bool(const QVector<QVariant> &)
 {
     if (!m_open)
         return false;
-    QSqlQuery q(Database::Connection(m_file));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2").arg(m_selectList, Database::QuoteName(m_table)) + whereClause() +
-              QStringLiteral(" ORDER BY rowid"));
-    bindWhere(q);
-    if (!q.exec())
+    SqliteStatement q(Database::Connection(m_file),
+                      QStringLiteral("SELECT rowid,%1 FROM %2").arg(m_selectList, Database::QuoteName(m_table)) +
+                          whereClause() + QStringLiteral(" ORDER BY rowid"));
+    if (!q.isValid())
         return false;
+    int index = 1;
+    q.bind(index++, m_snapshotMax);
+    if (m_filtered && !m_filterColumn.isEmpty())
+        q.bind(index, m_filterValue);
+    PackedRows row;
     QVector<QVariant> values(m_columns.size());
-    while (q.next()) {
+    while (q.step()) {
+        row.clear();
+        row.append(q.handle());
         for (int i = 0; i < m_columns.size(); ++i)
-            values[i] = q.value(i);
+            values[i] = row.value(0, i);
         if (!visit(values))
             break;
     }
-    q.finish();
-    return true;
+    return q.error().isEmpty();
 }
 
 int DataControl::columnIndex(const QString &fieldName) const
@@ -511,7 +533,7 @@ QVariant DataControl::field(const QString &fieldName) const
     const int col = columnIndex(fieldName);
     if (col < 0 || !hasCurrentRow())
         return {};
-    return m_values[col];
+    return value(col);
 }
 
 QString DataControl::text(const QString &fieldName) const
@@ -525,9 +547,11 @@ void DataControl::setField(const QString &fieldName, const QVariant &value)
     const int col = columnIndex(fieldName);
     if (col < 0 || !hasCurrentRow())
         return;
-    if (m_values[col] == value && m_values[col].isNull() == value.isNull())
+    const QVariant &current = this->value(col);
+    if (current == value && current.isNull() == value.isNull())
         return;
     m_values[col] = value;
+    m_decoded[col] = true;
     m_dirty[col] = true;
     emit fieldChanged(m_columns[col]);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sqlite_rows.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -97,7 +99,7 @@ private:
     void resetSet();
     bool readSet();
     void dropStatements();
-    // The prepared statement for a text, made once per control and connection.
+    // The prepared statement for a text, shared on the control's connection.
     QSqlQuery &statement(const QString &sql) const;
     QString whereClause() const;
     void bindWhere(QSqlQuery &q) const;
@@ -106,9 +108,14 @@ private:
     bool seek(const QString &order, const QString &condition, qint64 rowid);
     bool seekEdge(bool first);
     void showRow(qint64 rowid, const QVector<QVariant> &values);
+    void showPageRow(int row);
     // MoveNext from the rows read ahead, reading the next page when they run out.
     bool stepForward();
     void dropAhead();
+    // The prepared raw statement for a text, made once per control and connection.
+    SqliteStatement &rawStatement(const QString &sql) const;
+    // A value of the current row, decoded from the page it came from when first asked for.
+    const QVariant &value(int column) const;
     void showNoRow();
     qint64 countSet() const;
     bool insertedRowMatchesFilter(qint64 rowid);
@@ -132,19 +139,17 @@ private:
     bool m_hasRows = false;
     qint64 m_currentRowid = -1;
     bool m_isNew = false;
-    QVector<QVariant> m_values;
+    mutable QVector<QVariant> m_values;
+    mutable QVector<bool> m_decoded;
     QVector<bool> m_dirty;
     QString m_lastError;
-    mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    mutable QHash<QString, std::shared_ptr<SqliteStatement>> m_rawStatements;
 
-    // Rows after the current one, read a page at a time for walks with MoveNext;
-    // valid while no control has written since they were read.
-    struct Row {
-        qint64 rowid;
-        QVector<QVariant> values;
-    };
-    QVector<Row> m_ahead;
-    int m_aheadNext = 0;
+    // The page of rows a walk with MoveNext reads at a time, and the current row's
+    // place in it (-1 when the current row came from elsewhere); the rows after it
+    // serve the next moves while no control has written since they were read.
+    PackedRows m_page;
+    int m_pageRow = -1;
     int m_pageSize = 0;
-    quint64 m_aheadWrites = 0;
+    quint64 m_pageWrites = 0;
 };

@@ -5,10 +5,24 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <memory>
 
 namespace {
 
 quint64 g_writes = 0;
+
+// What each open connection has prepared and read once: its statements, which the
+// data controls on it share, and the columns of its tables.
+struct ConnectionCache {
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements;
+    QHash<QString, QStringList> columns;
+};
+
+QHash<QString, ConnectionCache> &Caches()
+{
+    static QHash<QString, ConnectionCache> caches;
+    return caches;
+}
 
 QHash<QString, int> &UseCounts()
 {
@@ -62,6 +76,8 @@ void Release(const QString &filePath)
     if (--it.value() > 0)
         return;
     counts.erase(it);
+    // Statements go before the connection they were prepared on.
+    Caches().remove(name);
     if (QSqlDatabase::contains(name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -133,13 +149,32 @@ QString CheckConnection(const QString &filePath, const QStringList &requiredTabl
 
 QStringList Columns(const QString &filePath, const QString &table)
 {
+    ConnectionCache &cache = Caches()[ConnectionName(filePath)];
+    const QString key = table.toLower();
+    if (const auto it = cache.columns.constFind(key); it != cache.columns.constEnd())
+        return it.value();
     QStringList columns;
     QSqlQuery q(Connection(filePath));
     if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteName(table)))) {
         while (q.next())
             columns << q.value(1).toString();
     }
+    if (!columns.isEmpty())
+        cache.columns.insert(key, columns);
     return columns;
+}
+
+QSqlQuery &Statement(const QString &filePath, const QString &sql)
+{
+    ConnectionCache &cache = Caches()[ConnectionName(filePath)];
+    auto it = cache.statements.find(sql);
+    if (it == cache.statements.end()) {
+        auto q = std::make_shared<QSqlQuery>(Connection(filePath));
+        q->setForwardOnly(true);
+        q->prepare(sql);
+        it = cache.statements.insert(sql, q);
+    }
+    return *it.value();
 }
 
 void NoteWrite()
@@ -162,11 +197,16 @@ void EnsureIndexes(QSqlDatabase &db)
         {"IDE_Code", "IDE", "Code"},       {"IDE_LName", "IDE", "LName"}, {"IDE_FName", "IDE", "FName"},
         {"IDE_Group", "IDE", "Group"},     {"Answer_Code", "Answer", "Code"},
     };
-    const QStringList tables = db.tables();
+    QStringList tables;
+    QStringList existing;
     QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT type, lower(name) FROM sqlite_master WHERE type IN ('table', 'index')")))
+        return;
+    while (q.next())
+        (q.value(0).toString() == QLatin1String("table") ? tables : existing) << q.value(1).toString();
     for (const auto &index : indexes) {
         const QString table = QString::fromLatin1(index.table);
-        if (!tables.contains(table, Qt::CaseInsensitive))
+        if (!tables.contains(table.toLower()) || existing.contains(QString::fromLatin1(index.name).toLower()))
             continue;
         // A file that cannot be written still works, only without the index.
         q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")

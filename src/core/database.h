@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +26,13 @@ QString CheckFile(const QString &filePath, const QStringList &requiredTables);
 // that is not a database of the program.
 QString CheckConnection(const QString &filePath, const QStringList &requiredTables);
 
-// The column names of a table, in the table's order.
+// The column names of a table, in the table's order (read once per connection).
 QStringList Columns(const QString &filePath, const QString &table);
+
+// A statement prepared once on a file's connection and shared by everyone using
+// that connection; dropped when the connection closes. Run it, read it, finish it:
+// it is never kept open between uses.
+QSqlQuery &Statement(const QString &filePath, const QString &sql);
 
 // Quotes an identifier for SQL text ("Group", "Date", "1" …).
 QString QuoteName(const QString &name);

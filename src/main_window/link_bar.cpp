@@ -108,8 +108,8 @@ QPixmap DrawBanner(const QSize &size, qreal pixelRatio)
 
     // The words, right-aligned on the right of the motif.
     const QRectF textArea(cx + rad * 1.5, r.top() + 4, r.right() - (cx + rad * 1.5) - 8, h - 8);
-    // The window's own title and small fonts: no font to load for the banner alone.
-    p.setFont(Fonts::ScreenTitle());
+    // The captions' font and the small print: their glyphs are already drawn for the window.
+    p.setFont(QApplication::font());
     p.setPen(Qt::white);
     QTextOption rtl(Qt::AlignRight | Qt::AlignVCenter);
     rtl.setTextDirection(Qt::RightToLeft);
