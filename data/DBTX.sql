@@ -5,6 +5,9 @@ CREATE TABLE IDE (
     "Group" TEXT, "Date" TEXT, "Time" TEXT, Kol TEXT, comment TEXT
 );
 CREATE INDEX IDE_Code ON IDE (Code);
+CREATE INDEX IDE_LName ON IDE (LName);
+CREATE INDEX IDE_FName ON IDE (FName);
+CREATE INDEX IDE_Group ON IDE ("Group");
 CREATE TABLE Answer (
     Code TEXT,
     "1" TEXT, "2" TEXT, "3" TEXT, "4" TEXT, "5" TEXT, "6" TEXT, "7" TEXT,

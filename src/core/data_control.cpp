@@ -56,19 +56,33 @@ bool DataControl::fail(const QString &message)
     return false;
 }
 
+QString DataControl::setCondition(QVariantList *values) const
+{
+    values->clear();
+    // Closed, or narrowed by a field the table does not have: no row.
+    if (!m_open || (m_filtered && m_filterColumn.isEmpty()))
+        return QStringLiteral("0");
+    QString condition = QStringLiteral("rowid <= ?");
+    values->append(m_snapshotMax);
+    if (m_filtered) {
+        condition += QStringLiteral(" AND %1 = ?").arg(Database::QuoteName(m_filterColumn));
+        values->append(m_filterValue);
+    }
+    return condition;
+}
+
 QString DataControl::whereClause() const
 {
-    QString where = QStringLiteral(" WHERE rowid <= ?");
-    if (m_filtered)
-        where += QStringLiteral(" AND %1 = ?").arg(Database::QuoteName(m_filterColumn));
-    return where;
+    QVariantList values;
+    return QStringLiteral(" WHERE ") + setCondition(&values);
 }
 
 void DataControl::bindWhere(QSqlQuery &q) const
 {
-    q.addBindValue(m_snapshotMax);
-    if (m_filtered)
-        q.addBindValue(m_filterValue);
+    QVariantList values;
+    setCondition(&values);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
 }
 
 // Reads the size of the set as it now stands in the file and makes its first row current.
@@ -160,6 +174,8 @@ bool DataControl::setFilter(const QString &fieldName, const QString &value)
     if (!m_open || col < 0) {
         // An unknown field narrows the set to nothing, as a criterion that matches no row.
         m_filtered = true;
+        m_filterColumn.clear();
+        m_filterValue.clear();
         m_isNew = false;
         m_count = 0;
         m_materialized = true;

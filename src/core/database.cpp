@@ -20,6 +20,56 @@ QString ConnectionName(const QString &filePath)
     return QStringLiteral("talvex:") + canonical;
 }
 
+void SetUpConnection(QSqlDatabase &db)
+{
+    // The rollback journal keeps every committed row in the one file, so a
+    // byte copy of it is a complete backup.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    Database::EnsureLookupIndexes(db);
+}
+
+// The name of a table of the file as the file spells it, or "" when it has none.
+QString StoredTableName(QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    q.addBindValue(table);
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+// The columns of a table, in lower case.
+QStringList TableColumns(QSqlDatabase &db, const QString &table)
+{
+    QStringList columns;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(Database::QuoteName(table)))) {
+        while (q.next())
+            columns << q.value(1).toString().toLower();
+    }
+    return columns;
+}
+
+// The columns that lead an index of a table, in lower case.
+QStringList IndexedColumns(QSqlDatabase &db, const QString &table)
+{
+    QStringList indexes;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA index_list(%1)").arg(Database::QuoteName(table)))) {
+        while (q.next())
+            indexes << q.value(1).toString();
+    }
+    QStringList leading;
+    for (const QString &index : indexes) {
+        if (q.exec(QStringLiteral("PRAGMA index_info(%1)").arg(Database::QuoteName(index)))) {
+            while (q.next()) {
+                if (q.value(0).toInt() == 0)
+                    leading << q.value(2).toString().toLower();
+            }
+        }
+    }
+    return leading;
+}
+
 }  // namespace
 
 namespace Database {
@@ -29,18 +79,15 @@ QSqlDatabase Connection(const QString &filePath)
     const QString name = ConnectionName(filePath);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (!db.isOpen() && QFileInfo::exists(filePath))
-            db.open();
+        if (!db.isOpen() && QFileInfo::exists(filePath) && db.open())
+            SetUpConnection(db);
         return db;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(QFileInfo(filePath).absoluteFilePath());
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (QFileInfo::exists(filePath) && db.open()) {
-        // The rollback journal keeps every committed row in the one file, so a
-        // byte copy of it is a complete backup.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    }
+    if (QFileInfo::exists(filePath) && db.open())
+        SetUpConnection(db);
     return db;
 }
 
@@ -116,6 +163,45 @@ QStringList Columns(const QString &filePath, const QString &table)
             columns << q.value(1).toString();
     }
     return columns;
+}
+
+void EnsureLookupIndexes(QSqlDatabase &db)
+{
+    const struct {
+        const char *table;
+        QStringList columns;
+    } wanted[] = {
+        {"IDE", {QStringLiteral("Code"), QStringLiteral("LName"), QStringLiteral("FName"), QStringLiteral("Group")}},
+        {"Answer", {QStringLiteral("Code")}},
+    };
+    QStringList statements;
+    for (const auto &w : wanted) {
+        const QString table = StoredTableName(db, QString::fromLatin1(w.table));
+        if (table.isEmpty())
+            continue;
+        const QStringList present = TableColumns(db, table);
+        const QStringList indexed = IndexedColumns(db, table);
+        for (const QString &column : w.columns) {
+            if (!present.contains(column.toLower()) || indexed.contains(column.toLower()))
+                continue;
+            statements << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                              .arg(QuoteName(table + QLatin1Char('_') + column), QuoteName(table), QuoteName(column));
+        }
+    }
+    if (statements.isEmpty())
+        return;
+    // All or none: a file that cannot be written keeps working without them.
+    if (!db.transaction())
+        return;
+    QSqlQuery q(db);
+    for (const QString &statement : statements) {
+        if (!q.exec(statement)) {
+            db.rollback();
+            return;
+        }
+    }
+    if (!db.commit())
+        db.rollback();
 }
 
 QString QuoteName(const QString &name)

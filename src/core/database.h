@@ -26,6 +26,14 @@ QStringList Columns(const QString &filePath, const QString &table);
 // Quotes an identifier for SQL text ("Group", "Date", "1" …).
 QString QuoteName(const QString &name);
 
+// The indexes that let subjects be found by code, names and group (IDE) and answer
+// rows by code (Answer) without reading whole tables. Creates those that are
+// missing, so files made before they existed get them too; a column that already
+// leads an index of any name counts as indexed. An index changes no table, field
+// or stored value. A file without these tables, or one that cannot be written, is
+// left as it is. Every connection runs this when it opens a file.
+void EnsureLookupIndexes(QSqlDatabase &db);
+
 }  // namespace Database
 
 // Rolls back unless committed: rows that must change together go through one.

@@ -31,4 +31,10 @@ void ShowBackupWindow(AppContext &ctx);
 // answer row has the code.
 bool RunTest(AppContext &ctx, const QString &code);
 
+// records/frm_code.cpp: the subject lookup and deletion, modal, unloaded afterwards.
+void ShowSubjectLookup(AppContext &ctx, const MainWindowValues &values);
+
+// records/frmpas2.cpp: the answer sheet editor, modal, unloaded afterwards.
+void ShowAnswerSheet(AppContext &ctx, const MainWindowValues &values);
+
 }  // namespace Navigation
