@@ -7,6 +7,7 @@
 #include "test_main.h"
 #include "gui/window_registry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -166,6 +168,13 @@ void TestFrm1::buttonsGatedByAnswerRows()
         Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
         for (const char *button : {"Command3", "Command4", "Command12"}) {
             Click(frm, "Command9");
+            // With rows, Command4 opens the subject lookup modally: close it once it shows.
+            if (withRows && QByteArray(button) == "Command4") {
+                QTimer::singleShot(0, [] {
+                    if (QWidget *lookup = QApplication::activeModalWidget())
+                        lookup->close();
+                });
+            }
             Click(frm, button);
             // Without answer rows the button does nothing, so the settings panel stays.
             QCOMPARE(Visible(frm, "Frame8"), !withRows);
