@@ -109,10 +109,10 @@ void FrmCode::BuildGrid()
     QHeaderView *columns = m_dataGrid1->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setHighlightSections(false);
-    const int widths[] = {100, 120, 160};
+    const int widths[] = {100, 110, 140};
     for (int c = 0; c < int(std::size(widths)); ++c)
         m_dataGrid1->setColumnWidth(c, widths[c]);
-    columns->setStretchLastSection(true);
+    columns->setSectionResizeMode(SubjectGridModel::GroupColumn, QHeaderView::Stretch);  // takes the rest
     PlaceTwips(m_dataGrid1, 45, 1050, 7020, 6405);
     connect(m_dataGrid1, &QTableView::doubleClicked, this, &FrmCode::DataGrid1_DblClick);
 }
