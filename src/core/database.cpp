@@ -165,16 +165,54 @@ QStringList Columns(const QString &filePath, const QString &table)
     return columns;
 }
 
+QString PersianOrderKey(const QString &value)
+{
+    // Each letter out of place becomes its neighbour followed by U+FFFF, which sorts
+    // after every letter: پ after every ب, گ after ک, و after ن (before ه), and so on.
+    const QString after = QStringLiteral(" || char(65535)");
+    const struct {
+        const char16_t *from;
+        QString to;
+    } moves[] = {
+        {u"أ", QStringLiteral("'ا'")},          {u"إ", QStringLiteral("'ا'")},
+        {u"ؤ", QStringLiteral("'و'")},          {u"ئ", QStringLiteral("'ي'")},
+        {u"ة", QStringLiteral("'ه'")},          {u"ى", QStringLiteral("'ي'")},
+        {u"ی", QStringLiteral("'ي'")},          {u"پ", QStringLiteral("'ب'") + after},
+        {u"چ", QStringLiteral("'ج'") + after},  {u"ژ", QStringLiteral("'ز'") + after},
+        {u"ک", QStringLiteral("'ق'") + after},  {u"ك", QStringLiteral("'ق'") + after},
+        {u"گ", QStringLiteral("'ق'") + after + after}, {u"و", QStringLiteral("'ن'") + after},
+    };
+    QString key = value;
+    for (const auto &move : moves)
+        key = QStringLiteral("replace(%1, '%2', %3)").arg(key, QString::fromUtf16(move.from), move.to);
+    return QStringLiteral("replace(%1, char(8204), '')").arg(key);
+}
+
 void EnsureLookupIndexes(QSqlDatabase &db)
 {
     const struct {
         const char *table;
         QStringList columns;
+        QStringList ordered;  // also listed in Persian alphabetical order
     } wanted[] = {
-        {"IDE", {QStringLiteral("Code"), QStringLiteral("LName"), QStringLiteral("FName"), QStringLiteral("Group")}},
-        {"Answer", {QStringLiteral("Code")}},
+        {"IDE",
+         {QStringLiteral("Code"), QStringLiteral("LName"), QStringLiteral("FName"), QStringLiteral("Group")},
+         {QStringLiteral("LName"), QStringLiteral("FName")}},
+        {"Answer", {QStringLiteral("Code")}, {}},
     };
-    QStringList statements;
+    QStringList existing;
+    {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"))) {
+            while (q.next())
+                existing << q.value(0).toString();
+        }
+    }
+    QStringList missing;  // CREATE INDEX statements
+    auto add = [&](const QString &table, const QString &name, const QString &columns) {
+        if (!existing.contains(name, Qt::CaseInsensitive))
+            missing << QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(QuoteName(name), QuoteName(table), columns);
+    };
     for (const auto &w : wanted) {
         const QString table = StoredTableName(db, QString::fromLatin1(w.table));
         if (table.isEmpty())
@@ -182,19 +220,22 @@ void EnsureLookupIndexes(QSqlDatabase &db)
         const QStringList present = TableColumns(db, table);
         const QStringList indexed = IndexedColumns(db, table);
         for (const QString &column : w.columns) {
-            if (!present.contains(column.toLower()) || indexed.contains(column.toLower()))
-                continue;
-            statements << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                              .arg(QuoteName(table + QLatin1Char('_') + column), QuoteName(table), QuoteName(column));
+            if (present.contains(column.toLower()) && !indexed.contains(column.toLower()))
+                add(table, table + QLatin1Char('_') + column, QuoteName(column));
+        }
+        for (const QString &column : w.ordered) {
+            if (present.contains(column.toLower()))
+                add(table, table + QLatin1Char('_') + column + QStringLiteral("_order"),
+                    PersianOrderKey(QuoteName(column)) + QStringLiteral(", ") + QuoteName(column));
         }
     }
-    if (statements.isEmpty())
+    if (missing.isEmpty())
         return;
     // All or none: a file that cannot be written keeps working without them.
     if (!db.transaction())
         return;
     QSqlQuery q(db);
-    for (const QString &statement : statements) {
+    for (const QString &statement : missing) {
         if (!q.exec(statement)) {
             db.rollback();
             return;

@@ -13,6 +13,7 @@
 #include "gui/twips.h"
 #include "gui/window_registry.h"
 #include "records/frm_code_texts.h"
+#include "records/name_list_model.h"
 #include "records/subject_grid_model.h"
 
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTableView>
 
 namespace {
@@ -139,8 +139,8 @@ void FrmCode::BuildSelectionBoxes()
     m_combo3->addItems(FrmCodeTexts::Groups());
     m_combo3->setToolTip(FrmCodeTexts::GroupTip());
 
-    m_firstNames = new QStringListModel(this);
-    m_familyNames = new QStringListModel(this);
+    m_firstNames = new NameListModel(this);
+    m_familyNames = new NameListModel(this);
     m_dataCombo6->setModel(m_firstNames);
     m_dataCombo1->setModel(m_familyNames);
 
@@ -232,10 +232,7 @@ void FrmCode::Load()
     OpenDataControls();
     m_adodc2->Refresh();
     m_grid->bind(m_adodc2);
-    m_firstNames->setStringList(DistinctSortedValues(m_adodc2, QStringLiteral("FName")));
-    m_familyNames->setStringList(DistinctSortedValues(m_adodc2, QStringLiteral("LName")));
-    ClearBox(m_dataCombo6);
-    ClearBox(m_dataCombo1);
+    ReadNameLists();
 }
 
 void FrmCode::ApplyCodeTerm(const QString &codeTerm)
@@ -279,14 +276,21 @@ void FrmCode::DataCombo6_Change()
     ClearBox(m_combo3);
 }
 
+void FrmCode::ReadNameLists()
+{
+    // The lists offer every name of the subject list, whatever filter follows.
+    m_firstNames->bind(m_adodc2, QStringLiteral("FName"));
+    m_familyNames->bind(m_adodc2, QStringLiteral("LName"));
+    ClearBox(m_dataCombo6);
+    ClearBox(m_dataCombo1);
+}
+
 void FrmCode::ReadSubjectList()
 {
     m_adodc2->Refresh();
     m_grid->bind(m_adodc2);
-    m_firstNames->setStringList(DistinctSortedValues(m_adodc2, QStringLiteral("FName")));
-    m_familyNames->setStringList(DistinctSortedValues(m_adodc2, QStringLiteral("LName")));
-    for (QComboBox *box : {m_dataCombo6, m_dataCombo1, m_combo3})
-        ClearBox(box);
+    ReadNameLists();
+    ClearBox(m_combo3);
 }
 
 void FrmCode::Command2_Click()

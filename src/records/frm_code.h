@@ -9,8 +9,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStringListModel;
 class QTableView;
+class NameListModel;
 class SubjectGridModel;
 
 // The subject lookup: the registered subjects in the grid DataGrid1, narrowed by
@@ -56,6 +56,8 @@ private:
     void FilterSubjects(const QString &field, const QString &value);
     // Empties a selection box by program: its own filtering does not start.
     void ClearBox(QComboBox *box);
+    // The name lists read anew from the subject list, their boxes empty.
+    void ReadNameLists();
     // The whole subject list again, the selection boxes empty and the name lists
     // read anew.
     void ReadSubjectList();
@@ -75,8 +77,8 @@ private:
     QComboBox *m_dataCombo6 = nullptr;
     QComboBox *m_dataCombo1 = nullptr;
     QComboBox *m_combo3 = nullptr;
-    QStringListModel *m_firstNames = nullptr;
-    QStringListModel *m_familyNames = nullptr;
+    NameListModel *m_firstNames = nullptr;
+    NameListModel *m_familyNames = nullptr;
     QGroupBox *m_frame1 = nullptr;
     QLabel *m_skinLabel1 = nullptr;
     QLineEdit *m_text5 = nullptr;

@@ -3,10 +3,7 @@
 #include "core/data_control.h"
 #include "core/database.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <QSqlQuery>
-#include <algorithm>
 
 namespace {
 
@@ -148,31 +145,4 @@ SubjectGridModel::Block SubjectGridModel::readBlock(int number) const
         b.rows.append(row);
     }
     return b;
-}
-
-QStringList DistinctSortedValues(const DataControl *control, const QString &field)
-{
-    QStringList values;
-    if (!control || control->table().isEmpty() || !control->hasField(field))
-        return values;
-    QVariantList binds;
-    const QString condition = control->setCondition(&binds);
-    const QString column = Database::QuoteName(field);
-    QSqlQuery q(Database::Connection(control->databaseFile()));
-    q.setForwardOnly(true);
-    // "> ''" leaves out empty and missing values and lets the field's index serve.
-    q.prepare(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE (%3) AND %1 > ''")
-                  .arg(column, Database::QuoteName(control->table()), condition));
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        return values;
-    while (q.next())
-        values << q.value(0).toString();
-    QCollator collator(QLocale(QLocale::Persian, QLocale::Iran));
-    std::sort(values.begin(), values.end(), [&collator](const QString &a, const QString &b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : a < b;  // spellings the collator takes as equal: code order
-    });
-    return values;
 }

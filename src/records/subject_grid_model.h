@@ -61,7 +61,3 @@ private:
     mutable QHash<int, Block> m_blocks;
     mutable QList<int> m_recent;  // block numbers, most recently used last
 };
-
-// The distinct non-empty values of a field among the rows of a control's set,
-// sorted as a Persian reader orders words (also right for Latin letters).
-QStringList DistinctSortedValues(const DataControl *control, const QString &field);

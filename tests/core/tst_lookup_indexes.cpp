@@ -4,6 +4,7 @@
 #include "test_main.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <QTest>
 
 namespace {
@@ -46,8 +47,10 @@ void OpenAsTheProgramDoes(TestFolder &p)
     QVERIFY(ide.open(p.mainDatabase(), "SELECT * FROM IDE "));
 }
 
-const QStringList kAllIndexes{"Answer_Code Answer(Code)", "IDE_Code IDE(Code)", "IDE_FName IDE(FName)",
-                              "IDE_Group IDE(Group)", "IDE_LName IDE(LName)"};
+// An ordering index lists its key (an expression, no column name) and the name.
+const QStringList kAllIndexes{"Answer_Code Answer(Code)",    "IDE_Code IDE(Code)",   "IDE_FName IDE(FName)",
+                              "IDE_FName_order IDE(FName)",  "IDE_Group IDE(Group)", "IDE_LName IDE(LName)",
+                              "IDE_LName_order IDE(LName)"};
 
 }  // namespace
 
@@ -62,6 +65,9 @@ private slots:
     void filtersUseThem();
     void setConditionDescribesTheSet_data();
     void setConditionDescribesTheSet();
+    void persianOrderKey();
+    void nameOrderUsesItsIndex_data();
+    void nameOrderUsesItsIndex();
 };
 
 void TestLookupIndexes::newFileHasThem()
@@ -80,7 +86,8 @@ void TestLookupIndexes::olderFileGetsThemAndNothingElseChanges()
     TestFolder p;
     QVERIFY(p.addManySubjects(300, 1));
     QVERIFY(p.exec(p.mainDatabase(), "UPDATE IDE SET LName = 'O''Brien', \"Group\" = 'C' WHERE Code = '7'"));
-    for (const char *index : {"IDE_Code", "IDE_LName", "IDE_FName", "IDE_Group", "Answer_Code"})
+    for (const char *index :
+         {"IDE_Code", "IDE_LName", "IDE_FName", "IDE_Group", "Answer_Code", "IDE_LName_order", "IDE_FName_order"})
         QVERIFY(p.exec(p.mainDatabase(), QString("DROP INDEX %1").arg(index)));
     QCOMPARE(Indexes(p, p.mainDatabase()), QStringList());
     const QString before = Contents(p);
@@ -180,6 +187,63 @@ void TestLookupIndexes::setConditionDescribesTheSet()
         found << q.value(0).toString();
     QCOMPARE(found, codes);
     QCOMPARE(ide.RecordCount(), codes.size());
+}
+
+void TestLookupIndexes::persianOrderKey()
+{
+    TestFolder p;
+    QVERIFY(p.exec(p.mainDatabase(), "CREATE TABLE words (w TEXT)"));
+    // In Persian alphabetical order; Arabic and Persian forms of a letter sort
+    // together, the zero-width non-joiner counts for nothing.
+    const QStringList ordered{"آرش",   "ابراهیمی", "احمدی",  "اکبری", "بابایی", "پاکزاد", "پورمحمدی", "تهرانی",
+                              "جعفری", "چمنی",     "حسینی",  "زارعی", "ژیان",   "سالاری", "قاسمی",    "كريمي",
+                              "کریمی", "کیانی",    "گودرزی", "لطفی",  "نوری",   "نیکنام", "نیک‌نامی", "وحیدی",
+                              "هادی",  "یزدانی",   "یوسفی"};
+    QStringList shuffled = ordered;
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::swap(shuffled[3], shuffled[11]);
+    for (const QString &w : shuffled)
+        QVERIFY(p.exec(p.mainDatabase(), "INSERT INTO words VALUES (?)", {w}));
+    const QString sorted =
+        p.scalar(p.mainDatabase(), "SELECT group_concat(w, ',') FROM (SELECT w FROM words ORDER BY " +
+                                       Database::PersianOrderKey("w") + ", w)")
+            .toString();
+    QCOMPARE(sorted.split(','), ordered);
+}
+
+void TestLookupIndexes::nameOrderUsesItsIndex_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("older");
+    QTest::newRow("family name, new file") << "LName" << false;
+    QTest::newRow("first name, new file") << "FName" << false;
+    QTest::newRow("family name, older file") << "LName" << true;
+}
+
+void TestLookupIndexes::nameOrderUsesItsIndex()
+{
+    QFETCH(QString, column);
+    QFETCH(bool, older);
+    TestFolder p;
+    if (older)
+        QVERIFY(p.exec(p.mainDatabase(), "DROP INDEX IDE_" + column + "_order"));
+    DataControl ide("Adodc2");
+    QVERIFY(ide.open(p.mainDatabase(), "SELECT * FROM IDE "));
+    // The installed file's key and the program's key are the same expression: the
+    // query a name list runs reads the index in order, without sorting.
+    const QString key = Database::PersianOrderKey('"' + column + '"');
+    const QString sql = QString("EXPLAIN QUERY PLAN SELECT \"%1\" FROM IDE WHERE \"%1\" > '' AND %2 >= %3 "
+                                "GROUP BY %2, \"%1\" ORDER BY %2, \"%1\" LIMIT 200")
+                            .arg(column, key, Database::PersianOrderKey("?"));
+    QSqlQuery q(Database::Connection(p.mainDatabase()));
+    QVERIFY(q.prepare(sql));
+    q.addBindValue(QStringLiteral("م"));
+    QVERIFY(q.exec());
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString() + "\n";
+    QVERIFY2(plan.contains("INDEX IDE_" + column + "_order"), qPrintable(plan));
+    QVERIFY2(!plan.contains("TEMP B-TREE"), qPrintable(plan));
 }
 
 TALVEX_REGISTER_TEST(TestLookupIndexes);

@@ -175,7 +175,7 @@ void TestFrmCode::loadShowsTheWholeList()
 void TestFrmCode::nameListsAreDistinctAndSorted()
 {
     // Persian alphabetical order, which differs from the order of the letters' codes
-    // (پ چ ژ ک گ ی come last there), Persian words before Latin ones.
+    // (پ چ ژ ک گ ی come last there); Latin names come first.
     const QStringList families{"یزدانی", "گودرزی", "کریمی", "ژیان", "رضایی", "چمنی", "پاکزاد", "احمدی", "احمدی", ""};
     QList<Records::Subject> more;
     for (int i = 0; i < families.size(); ++i)
@@ -184,8 +184,8 @@ void TestFrmCode::nameListsAreDistinctAndSorted()
     QVERIFY(m_p->exec(m_p->mainDatabase(), "INSERT INTO IDE (Code) VALUES ('no names')"));
     FrmCode *w = Open();
     QCOMPARE(ListItems(Box(w, "DataCombo1")),
-             (QStringList{"احمدی", "پاکزاد", "چمنی", "رضایی", "ژیان", "کریمی", "گودرزی", "یزدانی", "Ahmadi", "O'Brien"}));
-    QCOMPARE(ListItems(Box(w, "DataCombo6")), (QStringList{"بهار", "سارا", "علی", "مریم", "Liam", "Sara"}));
+             (QStringList{"Ahmadi", "O'Brien", "احمدی", "پاکزاد", "چمنی", "رضایی", "ژیان", "کریمی", "گودرزی", "یزدانی"}));
+    QCOMPARE(ListItems(Box(w, "DataCombo6")), (QStringList{"Liam", "Sara", "بهار", "سارا", "علی", "مریم"}));
 }
 
 void TestFrmCode::filters_data()
@@ -290,6 +290,9 @@ void TestFrmCode::deleteWithYes()
     remaining.removeOne(code);
     QCOMPARE(GridCodes(w->gridModel()), remaining);
     QCOMPARE(BoxTexts(w), (QStringList{"", "", ""}));
+    // The name lists are read again too: a name only the subject had is gone.
+    QCOMPARE(ListItems(Box(w, "DataCombo1")).contains("O'Brien"), code != "O'Neil");
+    QCOMPARE(ListItems(Box(w, "DataCombo6")).contains("Liam"), code != "O'Neil");
     QCOMPARE(Named<QLineEdit>(w, "Text5")->text(), QString());
     QCOMPARE(w->focusWidget(), Named<QLineEdit>(w, "Text5"));
     // Nothing else finds the subject any more.

@@ -1,13 +1,16 @@
 #include "core/data_control.h"
 #include "gui/window_registry.h"
 #include "records/frm_code.h"
+#include "records/name_list_model.h"
 #include "records/subject_grid_model.h"
 #include "records_fixtures.h"
 #include "test_main.h"
 #include "test_program.h"
 #include "ui_driver.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -48,6 +51,7 @@ private slots:
     void everyRowInTheControlsOrder_data();
     void everyRowInTheControlsOrder();
     void showsTheSetAsItWasBound();
+    void nameListsReadPageByPage();
 };
 
 void TestSubjectGrid::gridReadsOnlyWhatComesIntoView()
@@ -145,6 +149,46 @@ void TestSubjectGrid::showsTheSetAsItWasBound()
     QCOMPARE(model.rowCount(), 0);
     model.bind(nullptr);
     QCOMPARE(model.rowCount(), 0);
+}
+
+void TestSubjectGrid::nameListsReadPageByPage()
+{
+    TestProgram p;
+    // 1,200 family names, each twice, and in Persian order every گ before every ل
+    // (Unicode puts ل first).
+    QVERIFY(p.exec(p.mainDatabase(),
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2400) "
+                   "INSERT INTO IDE (Code, FName, LName, \"Group\") SELECT CAST(i AS TEXT), 'سارا', "
+                   "CASE WHEN i % 2 THEN 'لطفی' ELSE 'گودرزی' END || printf('%04d', 1 + (i / 2) % 600), 'A' FROM n"));
+    QStringList expected;
+    for (const char *family : {"گودرزی", "لطفی"}) {
+        for (int i = 1; i <= 600; ++i)
+            expected << QString::fromUtf8(family) + QString("%1").arg(i, 4, 10, QChar('0'));
+    }
+    FrmCode *w = p.ctx().windows().get<FrmCode>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *box = Named<QComboBox>(w, "DataCombo1");
+    QAbstractItemModel *names = box->model();
+    QCOMPARE(names->rowCount(), NameListModel::kPageRows);
+    QVERIFY(names->canFetchMore({}));
+    QCOMPARE(box->currentText(), QString());
+    // Scrolling the open list to its end reads the next page.
+    box->showPopup();
+    box->view()->scrollToBottom();
+    QTRY_VERIFY(names->rowCount() > NameListModel::kPageRows);
+    box->hidePopup();
+    QCOMPARE(box->currentText(), QString());
+    while (names->canFetchMore({}))
+        names->fetchMore({});
+    QStringList listed;
+    for (int row = 0; row < names->rowCount(); ++row)
+        listed << names->index(row, 0).data().toString();
+    QCOMPARE(listed, expected);
+    // A name far down the list filters as any other.
+    QVERIFY(UiDriver::Pick(w, "DataCombo1", QStringLiteral("لطفی0599")));
+    QCOMPARE(Records::GridCodes(w->gridModel()), (QStringList{"1197", "2397"}));
+    p.ctx().windows().unloadAll();
 }
 
 TALVEX_REGISTER_TEST(TestSubjectGrid);
