@@ -325,10 +325,13 @@ void FrmCode::DeleteSubject()
         m_adodc4->Refresh();
         return;
     }
+    // Both rows go, or neither: a code whose subject row is missing deletes nothing.
+    const bool noSubjectRow = m_adodc4->RecordCount() == 0;
     QString error;
     if (!SubjectRows::Delete(*m_adodc3, *m_adodc4, &error)) {
         // Nothing was deleted: the list stays as it is.
-        m_ctx.dialogs().messageBox(this, FrmCodeTexts::DeleteFailed(error), QStringLiteral("Error"), MsgButtons::Ok,
+        const QString reason = noSubjectRow ? FrmCodeTexts::NoSubjectRow() : error;
+        m_ctx.dialogs().messageBox(this, FrmCodeTexts::DeleteFailed(reason), QStringLiteral("Error"), MsgButtons::Ok,
                                    MsgIcon::Exclamation, true);
         return;
     }

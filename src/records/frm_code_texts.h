@@ -45,4 +45,7 @@ inline QString DeleteFailed(const QString &reason)
     return QStringLiteral("آزمودنی حذف نشد و هیچ ردیفی تغییر نکرد.\n(%1)").arg(reason);
 }
 
+// Why a deletion stopped when the code has an answer row but no subject row.
+inline QString NoSubjectRow() { return QStringLiteral("مشخصات آزمودنی با این کد ثبت نشده است"); }
+
 }  // namespace FrmCodeTexts

@@ -28,8 +28,8 @@ QStringList GridCodes(const SubjectGridModel *model);
 QString StoredAnswer(TestProgram &p, const QString &code, int item);
 int RowCount(TestProgram &p, const QString &table);
 
-// Clicks a button of the main window that opens a modal window of type W; while
-// it is open `inside` acts in it, then it is closed (by its close box) if still open.
+// Clicks a button that opens a modal window (found by `findWindow`); while it is
+// open `inside` acts in it, then it is closed (by its close box) if still open.
 // Returns whether it opened.
 bool OpenModal(QWidget *button, const std::function<QWidget *()> &findWindow,
                const std::function<void(QWidget *)> &inside);

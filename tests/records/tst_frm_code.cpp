@@ -81,6 +81,7 @@ private slots:
     void deleteWithNoChangesNothing();
     void deleteRefusals_data();
     void deleteRefusals();
+    void failedDeletionIsReportedAndChangesNothing_data();
     void failedDeletionIsReportedAndChangesNothing();
     void doubleClickTakesTheCode();
     void escapeDoesNotClose();
@@ -349,13 +350,31 @@ void TestFrmCode::deleteRefusals()
     QCOMPARE(GridCodes(w->gridModel()), (QStringList{"2", "3", "O'Neil"}));
 }
 
+void TestFrmCode::failedDeletionIsReportedAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the file refuses") << "CREATE TRIGGER keep BEFORE DELETE ON IDE BEGIN SELECT RAISE(ABORT, 'kept by "
+                                         "the clinic'); END"
+                                      << "3" << "kept by the clinic";
+    // An answer row whose subject row is gone (or was registered with blanks
+    // around its code): its answer row stays too.
+    QTest::newRow("no subject row") << "INSERT INTO Answer (Code) VALUES ('77')" << "77"
+                                    << FrmCodeTexts::NoSubjectRow();
+}
+
 void TestFrmCode::failedDeletionIsReportedAndChangesNothing()
 {
-    QVERIFY(m_p->exec(m_p->mainDatabase(),
-                      "CREATE TRIGGER keep BEFORE DELETE ON IDE BEGIN SELECT RAISE(ABORT, 'kept by the clinic'); END"));
+    QFETCH(QString, setup);
+    QFETCH(QString, code);
+    QFETCH(QString, reason);
+    QVERIFY(m_p->exec(m_p->mainDatabase(), setup));
+    const int ideRows = RowCount(*m_p, "IDE");
+    const int answerRows = RowCount(*m_p, "Answer");
     FrmCode *w = Open();
     QVERIFY(UiDriver::Pick(w, "Combo3", "C"));
-    QVERIFY(UiDriver::Type(w, "Text5", "3"));
+    QVERIFY(UiDriver::Type(w, "Text5", code));
     m_p->dialogs.nextMessageAnswers.enqueue(MsgAnswer::Yes);
     QVERIFY(UiDriver::Click(w, "Command2"));
     QCOMPARE(m_p->dialogs.shown.size(), 2);
@@ -366,14 +385,14 @@ void TestFrmCode::failedDeletionIsReportedAndChangesNothing()
     QCOMPARE(error.buttons, MsgButtons::Ok);
     QVERIFY(error.rightToLeft);
     QVERIFY2(error.text.startsWith(FrmCodeTexts::DeleteFailed(QString()).section('\n', 0, 0)), qPrintable(error.text));
-    QVERIFY2(error.text.contains("kept by the clinic"), qPrintable(error.text));
+    QVERIFY2(error.text.contains(reason), qPrintable(error.text));
     QCOMPARE(m_p->dialogs.noticeTexts(), QStringList());
     // Both rows stay, the list is as it was, and the code stays for another try.
-    QCOMPARE(RowCount(*m_p, "IDE"), 5);
-    QCOMPARE(RowCount(*m_p, "Answer"), 5);
+    QCOMPARE(RowCount(*m_p, "IDE"), ideRows);
+    QCOMPARE(RowCount(*m_p, "Answer"), answerRows);
     QCOMPARE(GridCodes(w->gridModel()), (QStringList{"2", "3", "O'Neil"}));
     QCOMPARE(BoxTexts(w), (QStringList{"", "", "C"}));
-    QCOMPARE(Named<QLineEdit>(w, "Text5")->text(), QStringLiteral("3"));
+    QCOMPARE(Named<QLineEdit>(w, "Text5")->text(), code);
     QVERIFY(w->isVisible());
 }
 
