@@ -5,6 +5,13 @@ CREATE TABLE IDE (
     "Group" TEXT, "Date" TEXT, "Time" TEXT, Kol TEXT, comment TEXT
 );
 CREATE INDEX IDE_Code ON IDE (Code);
+CREATE INDEX IDE_LName ON IDE (LName);
+CREATE INDEX IDE_FName ON IDE (FName);
+CREATE INDEX IDE_Group ON IDE ("Group");
+-- The names in Persian alphabetical order: the key moves the letters that Unicode
+-- places out of that order next to their neighbours (see Database::PersianOrderKey).
+CREATE INDEX IDE_LName_order ON IDE (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace("LName", 'أ', 'ا'), 'إ', 'ا'), 'ؤ', 'و'), 'ئ', 'ي'), 'ة', 'ه'), 'ى', 'ي'), 'ی', 'ي'), 'پ', 'ب' || char(65535)), 'چ', 'ج' || char(65535)), 'ژ', 'ز' || char(65535)), 'ک', 'ق' || char(65535)), 'ك', 'ق' || char(65535)), 'گ', 'ق' || char(65535) || char(65535)), 'و', 'ن' || char(65535)), char(8204), ''), "LName");
+CREATE INDEX IDE_FName_order ON IDE (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace("FName", 'أ', 'ا'), 'إ', 'ا'), 'ؤ', 'و'), 'ئ', 'ي'), 'ة', 'ه'), 'ى', 'ي'), 'ی', 'ي'), 'پ', 'ب' || char(65535)), 'چ', 'ج' || char(65535)), 'ژ', 'ز' || char(65535)), 'ک', 'ق' || char(65535)), 'ك', 'ق' || char(65535)), 'گ', 'ق' || char(65535) || char(65535)), 'و', 'ن' || char(65535)), char(8204), ''), "FName");
 CREATE TABLE Answer (
     Code TEXT,
     "1" TEXT, "2" TEXT, "3" TEXT, "4" TEXT, "5" TEXT, "6" TEXT, "7" TEXT,

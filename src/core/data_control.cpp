@@ -82,9 +82,25 @@ SqliteStatement &DataControl::rawStatement(const QString &sql) const
     return *it.value();
 }
 
+QString DataControl::setCondition(QVariantList *values) const
+{
+    values->clear();
+    if (!m_open)
+        return QStringLiteral("0");
+    values->append(m_snapshotMax);
+    if (m_filtered && !m_filterColumn.isEmpty())
+        values->append(m_filterValue);
+    return condition();
+}
+
 QString DataControl::whereClause() const
 {
-    QString where = QStringLiteral(" WHERE rowid <= ?");
+    return QStringLiteral(" WHERE ") + condition();
+}
+
+QString DataControl::condition() const
+{
+    QString where = QStringLiteral("rowid <= ?");
     if (!m_filtered)
         return where;
     // An unknown filter field matches no row; rows this control wrote stay in its set.
@@ -101,9 +117,10 @@ QString DataControl::whereClause() const
 
 void DataControl::bindWhere(QSqlQuery &q) const
 {
-    q.addBindValue(m_snapshotMax);
-    if (m_filtered && !m_filterColumn.isEmpty())
-        q.addBindValue(m_filterValue);
+    QVariantList values;
+    setCondition(&values);
+    for (const QVariant &v : std::as_const(values))
+        q.addBindValue(v);
 }
 
 void DataControl::resetSet()

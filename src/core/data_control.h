@@ -56,6 +56,12 @@ public:
     bool setFilter(const QString &field, const QString &value);
     QString filter() const { return m_filterText; }
 
+    // The set in SQL, for a grid bound to this control that reads the rows itself:
+    // a condition on the rows of table() with '?' marks for `values`, in order. The
+    // set is the rows that meet it, in rowid order (the table's own order), as they
+    // stood at the last Refresh or filter; a pending new row is not among them.
+    QString setCondition(QVariantList *values) const;
+
     void AddNew();
     bool isNewRow() const { return m_isNew; }
 
@@ -102,6 +108,7 @@ private:
     // The prepared statement for a text, shared on the control's connection.
     QSqlQuery &statement(const QString &sql) const;
     QString whereClause() const;
+    QString condition() const;
     void bindWhere(QSqlQuery &q) const;
     // Makes the row current that a query finds: first or last of the set, or the
     // neighbour of a row id. False (no current row) when there is none.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,6 +37,56 @@ QString ConnectionName(const QString &filePath)
     return QStringLiteral("talvex:") + canonical;
 }
 
+void SetUpConnection(QSqlDatabase &db)
+{
+    // The rollback journal keeps every committed row in the one file, so a
+    // byte copy of it is a complete backup.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    Database::EnsureLookupIndexes(db);
+}
+
+// The name of a table of the file as the file spells it, or "" when it has none.
+QString StoredTableName(QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    q.addBindValue(table);
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+// The columns of a table, in lower case.
+QStringList TableColumns(QSqlDatabase &db, const QString &table)
+{
+    QStringList columns;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(Database::QuoteName(table)))) {
+        while (q.next())
+            columns << q.value(1).toString().toLower();
+    }
+    return columns;
+}
+
+// The columns that lead an index of a table, in lower case.
+QStringList IndexedColumns(QSqlDatabase &db, const QString &table)
+{
+    QStringList indexes;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA index_list(%1)").arg(Database::QuoteName(table)))) {
+        while (q.next())
+            indexes << q.value(1).toString();
+    }
+    QStringList leading;
+    for (const QString &index : indexes) {
+        if (q.exec(QStringLiteral("PRAGMA index_info(%1)").arg(Database::QuoteName(index)))) {
+            while (q.next()) {
+                if (q.value(0).toInt() == 0)
+                    leading << q.value(2).toString().toLower();
+            }
+        }
+    }
+    return leading;
+}
+
 }  // namespace
 
 namespace Database {
@@ -45,19 +96,15 @@ QSqlDatabase Connection(const QString &filePath)
     const QString name = ConnectionName(filePath);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (!db.isOpen() && QFileInfo::exists(filePath))
-            db.open();
+        if (!db.isOpen() && QFileInfo::exists(filePath) && db.open())
+            SetUpConnection(db);
         return db;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(QFileInfo(filePath).absoluteFilePath());
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (QFileInfo::exists(filePath) && db.open()) {
-        // The rollback journal keeps every committed row in the one file, so a
-        // byte copy of it is a complete backup.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        EnsureIndexes(db);
-    }
+    if (QFileInfo::exists(filePath) && db.open())
+        SetUpConnection(db);
     return db;
 }
 
@@ -187,32 +234,91 @@ quint64 WriteCount()
     return g_writes;
 }
 
-void EnsureIndexes(QSqlDatabase &db)
+QString PersianOrderKey(const QString &value)
 {
-    static const struct {
-        const char *name;
-        const char *table;
-        const char *column;
-    } indexes[] = {
-        {"IDE_Code", "IDE", "Code"},       {"IDE_LName", "IDE", "LName"}, {"IDE_FName", "IDE", "FName"},
-        {"IDE_Group", "IDE", "Group"},     {"Answer_Code", "Answer", "Code"},
+    // Each letter out of place becomes its neighbour followed by U+FFFF, which sorts
+    // after every letter: پ after every ب, گ after ک, و after ن (before ه), and so on.
+    const QString after = QStringLiteral(" || char(65535)");
+    const struct {
+        const char16_t *from;
+        QString to;
+    } moves[] = {
+        {u"أ", QStringLiteral("'ا'")},          {u"إ", QStringLiteral("'ا'")},
+        {u"ؤ", QStringLiteral("'و'")},          {u"ئ", QStringLiteral("'ي'")},
+        {u"ة", QStringLiteral("'ه'")},          {u"ى", QStringLiteral("'ي'")},
+        {u"ی", QStringLiteral("'ي'")},          {u"پ", QStringLiteral("'ب'") + after},
+        {u"چ", QStringLiteral("'ج'") + after},  {u"ژ", QStringLiteral("'ز'") + after},
+        {u"ک", QStringLiteral("'ق'") + after},  {u"ك", QStringLiteral("'ق'") + after},
+        {u"گ", QStringLiteral("'ق'") + after + after}, {u"و", QStringLiteral("'ن'") + after},
     };
-    QStringList tables;
+    QString key = value;
+    for (const auto &move : moves)
+        key = QStringLiteral("replace(%1, '%2', %3)").arg(key, QString::fromUtf16(move.from), move.to);
+    return QStringLiteral("replace(%1, char(8204), '')").arg(key);
+}
+
+void EnsureLookupIndexes(QSqlDatabase &db)
+{
+    const struct {
+        const char *table;
+        QStringList columns;
+        QStringList ordered;  // also listed in Persian alphabetical order
+    } wanted[] = {
+        {"IDE",
+         {QStringLiteral("Code"), QStringLiteral("LName"), QStringLiteral("FName"), QStringLiteral("Group")},
+         {QStringLiteral("LName"), QStringLiteral("FName")}},
+        {"Answer", {QStringLiteral("Code")}, {}},
+    };
     QStringList existing;
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT type, lower(name) FROM sqlite_master WHERE type IN ('table', 'index')")))
-        return;
-    while (q.next())
-        (q.value(0).toString() == QLatin1String("table") ? tables : existing) << q.value(1).toString();
-    for (const auto &index : indexes) {
-        const QString table = QString::fromLatin1(index.table);
-        if (!tables.contains(table.toLower()) || existing.contains(QString::fromLatin1(index.name).toLower()))
-            continue;
-        // A file that cannot be written still works, only without the index.
-        q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                   .arg(QuoteName(QString::fromLatin1(index.name)), QuoteName(table),
-                        QuoteName(QString::fromLatin1(index.column))));
+    {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"))) {
+            while (q.next())
+                existing << q.value(0).toString();
+        }
     }
+    // The usual case, every index already there, costs this one query.
+    const QStringList names = {QStringLiteral("IDE_Code"),        QStringLiteral("IDE_LName"),
+                               QStringLiteral("IDE_FName"),       QStringLiteral("IDE_Group"),
+                               QStringLiteral("IDE_LName_order"), QStringLiteral("IDE_FName_order"),
+                               QStringLiteral("Answer_Code")};
+    if (std::all_of(names.begin(), names.end(), [&](const QString &n) { return existing.contains(n, Qt::CaseInsensitive); }))
+        return;
+    QStringList missing;  // CREATE INDEX statements
+    auto add = [&](const QString &table, const QString &name, const QString &columns) {
+        if (!existing.contains(name, Qt::CaseInsensitive))
+            missing << QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(QuoteName(name), QuoteName(table), columns);
+    };
+    for (const auto &w : wanted) {
+        const QString table = StoredTableName(db, QString::fromLatin1(w.table));
+        if (table.isEmpty())
+            continue;
+        const QStringList present = TableColumns(db, table);
+        const QStringList indexed = IndexedColumns(db, table);
+        for (const QString &column : w.columns) {
+            if (present.contains(column.toLower()) && !indexed.contains(column.toLower()))
+                add(table, table + QLatin1Char('_') + column, QuoteName(column));
+        }
+        for (const QString &column : w.ordered) {
+            if (present.contains(column.toLower()))
+                add(table, table + QLatin1Char('_') + column + QStringLiteral("_order"),
+                    PersianOrderKey(QuoteName(column)) + QStringLiteral(", ") + QuoteName(column));
+        }
+    }
+    if (missing.isEmpty())
+        return;
+    // All or none: a file that cannot be written keeps working without them.
+    if (!db.transaction())
+        return;
+    QSqlQuery q(db);
+    for (const QString &statement : missing) {
+        if (!q.exec(statement)) {
+            db.rollback();
+            return;
+        }
+    }
+    if (!db.commit())
+        db.rollback();
 }
 
 QString QuoteName(const QString &name)

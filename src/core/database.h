@@ -42,10 +42,21 @@ QString QuoteName(const QString &name);
 void NoteWrite();
 quint64 WriteCount();
 
-// The indexes the program's lookups need: subjects by code, names and group, and
-// answer rows by code. Created when missing, so older files get them too; an index
-// changes no table, field or stored value. Tables that are missing are skipped.
-void EnsureIndexes(QSqlDatabase &db);
+
+// An SQL expression over a text value (a quoted column, or "?") whose binary order
+// is the Persian alphabetical order: the letters that Unicode places out of that
+// order (پ چ ژ ک گ و ی, and the Arabic forms of some letters) are moved next to
+// their neighbours, and the zero-width non-joiner is left out.
+QString PersianOrderKey(const QString &value);
+
+// The indexes that let subjects be found by code, names and group (IDE) and answer
+// rows by code (Answer) without reading whole tables, and that list the names of
+// IDE in Persian alphabetical order (IDE_FName_order, IDE_LName_order). Creates
+// those that are missing, so files made before they existed get them too; a column
+// that already leads an index of any name counts as indexed. An index changes no
+// table, field or stored value. A file without these tables, or one that cannot be
+// written, is left as it is. Every connection runs this when it opens a file.
+void EnsureLookupIndexes(QSqlDatabase &db);
 
 }  // namespace Database
 

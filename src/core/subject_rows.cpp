@@ -83,4 +83,36 @@ bool Register(DataControl &ide, DataControl &answers, const QString &code, QStri
     return true;
 }
 
+bool Delete(DataControl &answers, DataControl &ide, QString *error)
+{
+    const QString file = answers.databaseFile();
+    bool ok = false;
+    {
+        DbTransaction transaction(file);
+        if (!transaction.started()) {
+            *error = Database::Connection(file).lastError().text();
+        } else if (!answers.hasCurrentRow() || answers.isNewRow()) {
+            *error = QStringLiteral("no answer row to delete");
+        } else if (!ide.hasCurrentRow() || ide.isNewRow()) {
+            *error = QStringLiteral("no subject row to delete");
+        } else if (!answers.Delete()) {
+            *error = answers.lastError();
+        } else if (!ide.Delete()) {
+            *error = ide.lastError();
+        } else if (!transaction.commit()) {
+            QSqlDatabase db = Database::Connection(file);
+            *error = db.lastError().text();
+            db.rollback();
+        } else {
+            ok = true;
+        }
+    }
+    if (!ok) {
+        // The controls dropped rows that the rollback kept: read them again.
+        answers.Refresh();
+        ide.Refresh();
+    }
+    return ok;
+}
+
 }  // namespace SubjectRows

@@ -31,4 +31,11 @@ bool CodeTaken(DataControl &ide, const QString &code);
 // `error` says why and nothing has reached the file.
 bool Register(DataControl &ide, DataControl &answers, const QString &code, QString *error);
 
+// Deletes a subject: the current row of `answers` and the current row of `ide`,
+// both narrowed to the subject's code beforehand, in one transaction: both or
+// neither. A missing row of either is a failure too. On failure `error` says why,
+// nothing has left the file, and both controls are read again (unnarrowed) so
+// that their sets match the file.
+bool Delete(DataControl &answers, DataControl &ide, QString *error);
+
 }  // namespace SubjectRows

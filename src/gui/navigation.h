@@ -61,4 +61,10 @@ void ShowScoring(AppContext &ctx);
 // it, modeless.
 QWidget *ShowProfileChart(AppContext &ctx, const ProfileChartValues &values);
 
+// records/frm_code.cpp: the subject lookup and deletion, modal, unloaded afterwards.
+void ShowSubjectLookup(AppContext &ctx, const MainWindowValues &values);
+
+// records/frmpas2.cpp: the answer sheet editor, modal, unloaded afterwards.
+void ShowAnswerSheet(AppContext &ctx, const MainWindowValues &values);
+
 }  // namespace Navigation

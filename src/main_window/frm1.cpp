@@ -191,7 +191,7 @@ void Frm1::BuildButtonFrame()
         {"Command11", Frm1Texts::Command11(), &Frm1::Command11_Click},
         {"Command5", Frm1Texts::Command5(), &Frm1::Command5_Click},
         {"Command9", Frm1Texts::Command9(), &Frm1::Command9_Click},
-        {"CmdPasokh", Frm1Texts::CmdPasokh(), nullptr},
+        {"CmdPasokh", Frm1Texts::CmdPasokh(), &Frm1::CmdPasokh_Click},
         {"Command12", Frm1Texts::Command12(), &Frm1::Command12_Click},
         {"Command13", Frm1Texts::Command13(), nullptr},
         {"Command6", Frm1Texts::Exit(), &Frm1::Command6_Click},
@@ -423,6 +423,12 @@ void Frm1::Command4_Click()
     if (!AnswersExist())
         return;
     HidePanels();
+    Navigation::ShowSubjectLookup(m_ctx, values());
+}
+
+void Frm1::CmdPasokh_Click()
+{
+    Navigation::ShowAnswerSheet(m_ctx, values());
 }
 
 void Frm1::Command5_Click()

@@ -102,6 +102,7 @@ private:
     void Command9_Click();
     void Command11_Click();
     void Command12_Click();
+    void CmdPasokh_Click();
 
     AppContext &m_ctx;
     bool m_loadRefused = false;

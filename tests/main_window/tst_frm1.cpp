@@ -176,6 +176,13 @@ void TestFrm1::buttonsGatedByAnswerRows()
                                                      : QList<const char *>{"Command3", "Command4", "Command12"};
         for (const char *button : buttons) {
             Click(frm, "Command9");
+            // With rows, Command4 opens the subject lookup modally: close it once it shows.
+            if (withRows && QByteArray(button) == "Command4") {
+                QTimer::singleShot(0, [] {
+                    if (QWidget *lookup = QApplication::activeModalWidget())
+                        lookup->close();
+                });
+            }
             Click(frm, button);
             // Without answer rows the button does nothing, so the settings panel stays.
             QCOMPARE(Visible(frm, "Frame8"), !withRows);
