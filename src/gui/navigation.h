@@ -31,4 +31,8 @@ void ShowBackupWindow(AppContext &ctx);
 // answer row has the code.
 bool RunTest(AppContext &ctx, const QString &code);
 
+// update/frm_update.cpp: the update check, modal, unloaded afterwards. When it
+// finds a newer version it starts the updater and ends the program.
+void ShowUpdateCheck(AppContext &ctx);
+
 }  // namespace Navigation

@@ -98,6 +98,7 @@ private:
     void Command6_Click();
     void Command9_Click();
     void Command12_Click();
+    void Command13_Click();
 
     AppContext &m_ctx;
     bool m_loadRefused = false;
