@@ -113,6 +113,9 @@ void FrmUpdate::Command1_Click()
 
 void FrmUpdate::Command2_Click()
 {
+    // A check under way finishes first.
+    if (m_checking)
+        return;
     reject();
 }
 
@@ -175,7 +178,7 @@ QString FrmUpdate::FetchVersionText()
     // The window repaints while it waits, but takes no input.
     if (!reply->isFinished())
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!tooLong)
+    if (!tooLong && reply->isOpen())
         body += reply->read(kMaxVersionFile + 1 - body.size());
 
     // Only the file itself counts: an error page never names a version, even one
@@ -202,8 +205,7 @@ void FrmUpdate::keyPressEvent(QKeyEvent *event)
 {
     // Esc clicks "خروج", the window's cancel button.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (m_command2->isEnabled() && !m_checking)
-            m_command2->click();
+        m_command2->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -181,7 +181,10 @@ QByteArray HttpTransfer::GetChunk(qint64 maxBytes)
     while (m_socket->bytesAvailable() < want && m_socket->state() == QAbstractSocket::ConnectedState &&
            !m_interrupted && !m_silent)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const QByteArray chunk = m_socket->read(want);
+    const qint64 ready = qMin(want, m_socket->bytesAvailable());
+    if (ready <= 0)
+        return {};
+    const QByteArray chunk = m_socket->read(ready);
     m_bodyTaken += chunk.size();
     return chunk;
 }

@@ -3,6 +3,7 @@
 #include "platform/maker_addresses.h"
 #include "platform/ui_seams.h"
 #include "updater/file_downloader.h"
+#include "updater/file_downloader_texts.h"
 #include "updater/progress_texts.h"
 #include "updater/update_signature.h"
 #include "updater/updater_twips.h"
@@ -268,6 +269,7 @@ bool Progress::SignatureHolds(const QString &setup)
     // said as such; one that is missing or does not verify is refused.
     const QString status = m_signatureDownloader->lastStatus();
     const bool transferFault = !m_signatureError.isEmpty() &&
+                               m_signatureError != FileDownloaderTexts::NothingToDownload() &&
                                (status.isEmpty() || status == QLatin1String("200") || status == QLatin1String("206"));
     const QString message = transferFault ? m_signatureError : ProgressTexts::NotSigned();
     m_dialogs.messageBox(this, message, ProgressTexts::ErrorTitle(), MsgButtons::Ok, MsgIcon::Critical, false);
