@@ -102,7 +102,7 @@ growth=$((rss_max - small_rss))
     echo "peak memory of the downloading process (whole process, Qt included):"
     echo "  100 MB file: ${rss_min}-${rss_max} kB over $runs runs"
     echo "   10 MB file: ${small_rss} kB"
-    echo "  difference for 10 times the file: ${growth} kB (flat: the body passes through a 256 kB"
+    echo "  difference for 10 times the file: ${growth} kB (flat: the body passes through a 1 MB"
     echo "  socket buffer and a 16 kB file buffer, never held whole)"
 } >"$results"
 cat "$results"

@@ -84,6 +84,8 @@ struct FileDownloader::Run {
     qint64 expected = 0;    // the whole file's length
     bool reported = false;  // an error has been reported
     bool transferring = false;
+    qint64 percent = -1;  // the last percentage reported, and its text
+    QString percentText;
     QFile file;
 };
 
@@ -114,9 +116,16 @@ void FileDownloader::Cancel()
     m_inet->Interrupt();
 }
 
-void FileDownloader::LetWindowProcessEvents()
+void FileDownloader::LetWindowProcessEvents(bool always)
 {
+    // Between chunks the window gets its turn whenever a slice of time has passed:
+    // looking at every event source after each kilobyte would cost more than the
+    // transfer itself, while a window that answers within a few milliseconds is
+    // as lively as one that never waits.
+    if (!always && m_sinceEvents.isValid() && m_sinceEvents.elapsed() < kEventSliceMs)
+        return;
     QCoreApplication::processEvents();
+    m_sinceEvents.start();
 }
 
 bool FileDownloader::DownloadFile(const QString &strURL, const QString &strDestination, const QString &UserName,
@@ -156,10 +165,10 @@ bool FileDownloader::DownloadFile(const QString &strURL, const QString &strDesti
 
     emit DownloadEvents(run.resuming ? FileDownloaderTexts::ResumingDownload()
                                      : FileDownloaderTexts::GettingFileInformation());
-    LetWindowProcessEvents();
+    LetWindowProcessEvents(true);
 
     if (!m_cancel && Request(run) && CheckAnswer(run) && CheckFreeSpace(run)) {
-        LetWindowProcessEvents();
+        LetWindowProcessEvents(true);
         if (!m_cancel && OpenPartialFile(run))
             Transfer(run);
     }
@@ -316,8 +325,13 @@ void FileDownloader::Transfer(Run &run)
         if (m_cancel)
             break;
         run.received += chunk.size();
-        emit DownloadProgress(QString::number(RoundedPercent(run.received, run.expected)));
-        LetWindowProcessEvents();
+        const qint64 percent = RoundedPercent(run.received, run.expected);
+        if (percent != run.percent) {
+            run.percent = percent;
+            run.percentText = QString::number(percent);
+        }
+        emit DownloadProgress(run.percentText);
+        LetWindowProcessEvents(false);
         if (chunk.size() < 2)
             break;
     }
@@ -370,10 +384,11 @@ void FileDownloader::WriteError(Run &run, int number, const QString &description
 
 void FileDownloader::paintEvent(QPaintEvent *)
 {
-    // The control's face: a tray with an arrow coming down into it.
+    // The control's face: a tray with an arrow coming down into it, in the upper
+    // corner, which is the part a window shows when it cuts the control off.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(6, 6, -6, -6);
+    const QRectF r(6, 4, 30, 30);
     p.setPen(QPen(QColor(0x2b, 0x55, 0x8c), 3));
     p.setBrush(Qt::NoBrush);
     QPainterPath tray;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -48,6 +49,8 @@ public:
     static constexpr qint64 kChunk = 1024;
     // Bytes asked for again when a download resumes, and compared with those held.
     static constexpr qint64 kResumeOverlap = 4096;
+    // The longest the window waits for its events while chunks keep coming.
+    static constexpr int kEventSliceMs = 10;
 
 signals:
     void DownloadErrors(const QString &strError);
@@ -69,13 +72,14 @@ private:
     bool Finish(Run &run);
     void ReportError(Run &run, const QString &text);
     void WriteError(Run &run, int number, const QString &description);
-    void LetWindowProcessEvents();
+    void LetWindowProcessEvents(bool always);
 
     HttpTransfer *m_inet;
     FreeSpaceProbe m_freeSpace;
     bool m_cancel = false;
     bool m_running = false;
     QString m_lastStatus;
+    QElapsedTimer m_sinceEvents;
 };
 
 // A whole percentage of `done` out of `total`, halves rounded to the even neighbour.

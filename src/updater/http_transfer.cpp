@@ -10,7 +10,7 @@ namespace {
 
 // Bytes the socket takes from the system ahead of the reader: the rest waits in
 // the system's buffers, so a fast server never fills this program's memory.
-constexpr qint64 kReadAhead = 256 * 1024;
+constexpr qint64 kReadAhead = 1024 * 1024;
 // The longest answer head taken; the rest of an endless head is not read.
 constexpr int kMaxHead = 64 * 1024;
 
@@ -184,9 +184,13 @@ QByteArray HttpTransfer::GetChunk(qint64 maxBytes)
     const qint64 ready = qMin(want, m_socket->bytesAvailable());
     if (ready <= 0)
         return {};
-    const QByteArray chunk = m_socket->read(ready);
-    m_bodyTaken += chunk.size();
-    return chunk;
+    // One buffer serves every chunk: the caller's copy is gone by the next call,
+    // so it is filled again in place.
+    m_chunk.resize(ready);
+    const qint64 got = m_socket->read(m_chunk.data(), ready);
+    m_chunk.resize(qMax<qint64>(0, got));
+    m_bodyTaken += m_chunk.size();
+    return m_chunk;
 }
 
 void HttpTransfer::Cancel()

@@ -73,6 +73,7 @@ private:
     QByteArray m_head;
     QString m_headText;
     QString m_error;
+    QByteArray m_chunk;
     qint64 m_bodyLength = -1;  // from "Content-Length"; -1: until the connection ends
     qint64 m_bodyTaken = 0;
     bool m_interrupted = false;

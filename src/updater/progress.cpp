@@ -33,7 +33,7 @@ QFont PersianFont(QFont font)
     for (const QString &family : {QStringLiteral("Nazli"), QStringLiteral("B Nazanin")}) {
         if (QFontDatabase::hasFamily(family)) {
             font.setFamily(family);
-            font.setPointSizeF(font.pointSizeF() * 1.15);
+            font.setPointSizeF(font.pointSizeF() * 1.3);
             break;
         }
     }

@@ -1,7 +1,7 @@
 // Serves the files of a folder over HTTP on 127.0.0.1, with ranges, optionally
 // slowly, until it is ended:
 //   loopback_http_server --root DIR [--port N] [--rate BYTES_PER_SECOND]
-// Prints "listening PORT" once it listens.
+// Prints "listening PORT" once it listens, then each request line it receives.
 #include "http_server.h"
 
 #include <QCoreApplication>
@@ -35,6 +35,12 @@ int main(int argc, char *argv[])
     }
     HttpServer server;
     server.setFolder(root, files);
+    QObject::connect(&server, &HttpServer::requestReceived, [](const HttpRequest &request) {
+        const QByteArray range = request.header("Range");
+        std::printf("request %s%s%s\n", request.requestLine.constData(), range.isEmpty() ? "" : "  Range: ",
+                    range.constData());
+        std::fflush(stdout);
+    });
     if (!server.listen(port)) {
         std::fprintf(stderr, "loopback_http_server: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;
