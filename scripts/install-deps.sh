@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
     fonts-farsiweb fonts-dejavu-core
     sqlite3 xvfb xauth
+    libssl-dev openssl curl
 )
 missing=()
 for p in "${packages[@]}"; do

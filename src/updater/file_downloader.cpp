@@ -87,6 +87,8 @@ struct FileDownloader::Run {
     qint64 percent = -1;  // the last percentage reported, and its text
     QString percentText;
     QFile file;
+    QByteArray stage;     // chunks on their way to the file
+    qint64 staged = 0;
 };
 
 FileDownloader::FileDownloader(QWidget *parent)
@@ -286,7 +288,9 @@ bool FileDownloader::OpenPartialFile(Run &run)
     }
     run.file.setFileName(run.partial);
     errno = 0;
-    const QIODevice::OpenMode mode = run.resuming ? QIODevice::ReadWrite : (QIODevice::WriteOnly | QIODevice::Truncate);
+    // Unbuffered: the chunks are staged by the downloader itself.
+    const QIODevice::OpenMode mode = QIODevice::Unbuffered | (run.resuming ? QIODevice::ReadWrite
+                                                                          : (QIODevice::WriteOnly | QIODevice::Truncate));
     if (!run.file.open(mode)) {
         WriteError(run, LastErrorNumber(), run.file.errorString());
         return false;
@@ -303,11 +307,17 @@ void FileDownloader::Transfer(Run &run)
 {
     qint64 position = run.start;
     const qint64 overlapEnd = run.start + run.overlap.size();
+    run.stage.resize(kStage);
     for (;;) {
-        const QByteArray chunk = m_inet->GetChunk(kChunk);
-        if (position < overlapEnd && !chunk.isEmpty()) {
-            const qint64 n = qMin<qint64>(chunk.size(), overlapEnd - position);
-            if (std::memcmp(chunk.constData(), run.overlap.constData() + (position - run.start), size_t(n)) != 0) {
+        // Each chunk is appended to the file through its staging buffer, which
+        // goes to disk whenever the next chunk might not fit.
+        if (run.staged + kChunk > kStage && !WriteStage(run))
+            return;
+        char *chunk = run.stage.data() + run.staged;
+        const qint64 size = m_inet->GetChunk(chunk, kChunk);
+        if (position < overlapEnd && size > 0) {
+            const qint64 n = qMin(size, overlapEnd - position);
+            if (std::memcmp(chunk, run.overlap.constData() + (position - run.start), size_t(n)) != 0) {
                 // The file on the server is no longer the one partly held.
                 run.file.close();
                 run.transferring = false;
@@ -316,15 +326,11 @@ void FileDownloader::Transfer(Run &run)
                 return;
             }
         }
-        errno = 0;
-        if (run.file.write(chunk) != chunk.size()) {
-            WriteError(run, LastErrorNumber(), run.file.errorString());
-            return;
-        }
-        position += chunk.size();
+        run.staged += size;
+        position += size;
         if (m_cancel)
             break;
-        run.received += chunk.size();
+        run.received += size;
         const qint64 percent = RoundedPercent(run.received, run.expected);
         if (percent != run.percent) {
             run.percent = percent;
@@ -332,17 +338,27 @@ void FileDownloader::Transfer(Run &run)
         }
         emit DownloadProgress(run.percentText);
         LetWindowProcessEvents(false);
-        if (chunk.size() < 2)
+        if (size < 2)
             break;
     }
+}
+
+bool FileDownloader::WriteStage(Run &run)
+{
+    errno = 0;
+    if (run.staged > 0 && run.file.write(run.stage.constData(), run.staged) != run.staged) {
+        WriteError(run, LastErrorNumber(), run.file.errorString());
+        return false;
+    }
+    run.staged = 0;
+    return true;
 }
 
 bool FileDownloader::Finish(Run &run)
 {
     if (run.transferring) {
-        errno = 0;
-        if (!run.file.flush() && !run.reported)
-            WriteError(run, LastErrorNumber(), run.file.errorString());
+        if (!run.reported)
+            WriteStage(run);
         run.file.close();
     }
     bool done = false;

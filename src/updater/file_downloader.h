@@ -49,6 +49,8 @@ public:
     static constexpr qint64 kChunk = 1024;
     // Bytes asked for again when a download resumes, and compared with those held.
     static constexpr qint64 kResumeOverlap = 4096;
+    // Bytes of chunks gathered before they go to disk in one write.
+    static constexpr qint64 kStage = 64 * 1024;
     // The longest the window waits for its events while chunks keep coming.
     static constexpr int kEventSliceMs = 10;
 
@@ -69,6 +71,7 @@ private:
     bool CheckFreeSpace(Run &run);
     bool OpenPartialFile(Run &run);
     void Transfer(Run &run);
+    bool WriteStage(Run &run);
     bool Finish(Run &run);
     void ReportError(Run &run, const QString &text);
     void WriteError(Run &run, int number, const QString &description);

@@ -171,26 +171,24 @@ qint64 HttpTransfer::BodyBytesLeft() const
     return m_bodyLength - m_bodyTaken;
 }
 
-QByteArray HttpTransfer::GetChunk(qint64 maxBytes)
+qint64 HttpTransfer::GetChunk(char *into, qint64 maxBytes)
 {
     if (m_phase != Phase::Body || !m_socket)
-        return {};
+        return 0;
     const qint64 want = qMin(maxBytes, BodyBytesLeft());
-    if (want <= 0)
-        return {};
-    while (m_socket->bytesAvailable() < want && m_socket->state() == QAbstractSocket::ConnectedState &&
-           !m_interrupted && !m_silent)
+    qint64 got = 0;
+    while (got < want) {
+        // What the socket holds is taken before waiting; a read that finds its
+        // buffer empty also sets the socket reading from the system again.
+        const qint64 n = m_socket->isOpen() ? m_socket->read(into + got, want - got) : 0;
+        if (n > 0)
+            got += n;
+        if (got >= want || m_socket->state() != QAbstractSocket::ConnectedState || m_interrupted || m_silent)
+            break;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const qint64 ready = qMin(want, m_socket->bytesAvailable());
-    if (ready <= 0)
-        return {};
-    // One buffer serves every chunk: the caller's copy is gone by the next call,
-    // so it is filled again in place.
-    m_chunk.resize(ready);
-    const qint64 got = m_socket->read(m_chunk.data(), ready);
-    m_chunk.resize(qMax<qint64>(0, got));
-    m_bodyTaken += m_chunk.size();
-    return m_chunk;
+    }
+    m_bodyTaken += got;
+    return got;
 }
 
 void HttpTransfer::Cancel()

@@ -41,7 +41,8 @@ public:
     // of the body (the length the head announced, or the end of the connection), or
     // when the server falls silent past the time limit, or after Interrupt. Empty
     // at the end. Waits by letting the thread's events be processed.
-    QByteArray GetChunk(qint64 maxBytes);
+    // The bytes go to `into`, which has room for `maxBytes`; returns their count.
+    qint64 GetChunk(char *into, qint64 maxBytes);
 
     // Makes a waiting GetChunk return at once with what it has.
     void Interrupt() { m_interrupted = true; }
@@ -73,7 +74,6 @@ private:
     QByteArray m_head;
     QString m_headText;
     QString m_error;
-    QByteArray m_chunk;
     qint64 m_bodyLength = -1;  // from "Content-Length"; -1: until the connection ends
     qint64 m_bodyTaken = 0;
     bool m_interrupted = false;

@@ -40,6 +40,7 @@ class TestFileDownloader : public QObject {
     Q_OBJECT
 private slots:
     void fileOf2500BytesArrivesInThreeChunks();
+    void fileLargerThanEveryBufferArrivesWhole();
     void answersThatEndTheDownload_data();
     void answersThatEndTheDownload();
     void bodyCutShortKeepsOnlyThePartialFile();
@@ -82,6 +83,21 @@ void TestFileDownloader::fileOf2500BytesArrivesInThreeChunks()
     QCOMPARE(f.server.requests()[0].header("Range"), QByteArray("bytes=0-"));
     QVERIFY(!f.server.requests()[0].hasHeader("Authorization"));
     QVERIFY(!f.downloader.isDownloading());
+}
+
+void TestFileDownloader::fileLargerThanEveryBufferArrivesWhole()
+{
+    DownloadFixture f;
+    const QByteArray body = PatternBytes(6 * 1024 * 1024 + 333, 11);
+    f.server.serve(kPath, body);
+    const QString dest = f.path("setup-Talvex.exe");
+
+    QVERIFY(f.downloader.DownloadFile(f.server.url(kPath), dest));
+
+    QCOMPARE(f.log.progress().size(), 6 * 1024 + 1 + 1);  // full chunks, the last 333 bytes, the empty end
+    QCOMPARE(f.log.errors(), QStringList());
+    QVERIFY(f.log.completed());
+    QVERIFY(FileBytes(dest) == body);
 }
 
 void TestFileDownloader::answersThatEndTheDownload_data()
