@@ -37,15 +37,15 @@ bool ReadContentRange(const QString &text, qint64 *first, qint64 *last, qint64 *
     const QString t = text.trimmed();
     if (!t.startsWith(QLatin1String("bytes ")))
         return false;
-    const QString spec = t.mid(6).trimmed();
-    const int dash = spec.indexOf(QLatin1Char('-'));
-    const int slash = spec.indexOf(QLatin1Char('/'));
+    const QString range = t.mid(6).trimmed();
+    const int dash = range.indexOf(QLatin1Char('-'));
+    const int slash = range.indexOf(QLatin1Char('/'));
     if (dash <= 0 || slash <= dash)
         return false;
     bool ok1 = false, ok2 = false, ok3 = false;
-    *first = spec.left(dash).toLongLong(&ok1);
-    *last = spec.mid(dash + 1, slash - dash - 1).toLongLong(&ok2);
-    *total = spec.mid(slash + 1).toLongLong(&ok3);
+    *first = range.left(dash).toLongLong(&ok1);
+    *last = range.mid(dash + 1, slash - dash - 1).toLongLong(&ok2);
+    *total = range.mid(slash + 1).toLongLong(&ok3);
     return ok1 && ok2 && ok3 && *first >= 0 && *last >= *first && *total > *last;
 }
 
