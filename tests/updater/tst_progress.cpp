@@ -316,10 +316,12 @@ void TestProgress::label4FollowsTheBarOnlyOnItsTimer()
     Updater u;
     u.publish(PatternBytes(10240));
     auto *label4 = Named<QLabel>(u.window.get(), "Label4");
+    auto *timer1 = Named<QTimer>(u.window.get(), "Timer1");
+    timer1->stop();  // its ticks come from the test alone
     QStringList seen;
     AtChunk(u, 5, [&] {
         seen << QString::number(u.bar()->value()) << label4->text();
-        QMetaObject::invokeMethod(Named<QTimer>(u.window.get(), "Timer1"), "timeout");
+        QMetaObject::invokeMethod(timer1, "timeout");
         seen << label4->text();
     });
 
