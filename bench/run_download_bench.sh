@@ -87,8 +87,9 @@ growth=$((rss_max - small_rss))
     echo "runs:    $runs of each, alternating, after a sync each"
     echo
     echo "program: FileDownloader::DownloadFile, 1024-byte chunks, a progress event after each (a"
-    echo "         progress bar follows it), events processed between chunks, written to the partial"
-    echo "         file and renamed into place; time of the call alone"
+    echo "         progress bar follows it), the window's events processed between chunks every 10 ms"
+    echo "         and whenever it waits for the network, written to the partial file through a 64 kB"
+    echo "         staging buffer and renamed into place; time of the call alone"
     echo "curl:    curl -o FILE URL, its own time_total"
     echo
     printf '%-8s %10s %10s %12s %12s\n' "" "best ms" "median ms" "best MB/s" "median MB/s"
@@ -103,6 +104,6 @@ growth=$((rss_max - small_rss))
     echo "  100 MB file: ${rss_min}-${rss_max} kB over $runs runs"
     echo "   10 MB file: ${small_rss} kB"
     echo "  difference for 10 times the file: ${growth} kB (flat: the body passes through a 1 MB"
-    echo "  socket buffer and a 16 kB file buffer, never held whole)"
+    echo "  socket buffer and a 64 kB staging buffer, never held whole)"
 } >"$results"
 cat "$results"
