@@ -155,6 +155,11 @@ bool LayOutProgramFolder(const QString &dataFolder, const QString &programFolder
         if (!CopyIfDifferent(dataFolder + QStringLiteral("/skin") + file, skinFolder + file, error))
             return false;
     }
+    // The maker's public key, which the updater checks new setups against: it
+    // belongs to the program, like the skins.
+    const QString updateKey = QStringLiteral("/update_key.pem");
+    if (!CopyIfDifferent(dataFolder + updateKey, programFolder + updateKey, error))
+        return false;
     const QString skinNumber = skinFolder + QStringLiteral("/skin.txt");
     if (!QFileInfo::exists(skinNumber) &&
         !QFile::copy(dataFolder + QStringLiteral("/skin/skin.txt"), skinNumber)) {

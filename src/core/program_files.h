@@ -15,7 +15,8 @@ bool CreateDatabase(const QString &filePath, const QString &sqlScript, QString *
 
 // Lays out a program folder from the data folder: the two database files, skin.txt
 // and Back/ only when missing (a user's data is never overwritten); the skin files
-// always, since they belong to the program.
+// and the update server's public key (update_key.pem) always, since they belong to
+// the program.
 bool LayOutProgramFolder(const QString &dataFolder, const QString &programFolder, QString *error);
 
 }  // namespace ProgramFiles

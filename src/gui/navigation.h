@@ -67,4 +67,8 @@ void ShowSubjectLookup(AppContext &ctx, const MainWindowValues &values);
 // records/frmpas2.cpp: the answer sheet editor, modal, unloaded afterwards.
 void ShowAnswerSheet(AppContext &ctx, const MainWindowValues &values);
 
+// update/frm_update.cpp: the update check, modal, unloaded afterwards. When it
+// finds a newer version it starts the updater and ends the program.
+void ShowUpdateCheck(AppContext &ctx);
+
 }  // namespace Navigation

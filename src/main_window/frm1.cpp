@@ -193,7 +193,7 @@ void Frm1::BuildButtonFrame()
         {"Command9", Frm1Texts::Command9(), &Frm1::Command9_Click},
         {"CmdPasokh", Frm1Texts::CmdPasokh(), &Frm1::CmdPasokh_Click},
         {"Command12", Frm1Texts::Command12(), &Frm1::Command12_Click},
-        {"Command13", Frm1Texts::Command13(), nullptr},
+        {"Command13", Frm1Texts::Command13(), &Frm1::Command13_Click},
         {"Command6", Frm1Texts::Exit(), &Frm1::Command6_Click},
     };
     int top = 150;
@@ -504,5 +504,10 @@ void Frm1::Command12_Click()
         return;
     HidePanels();
     Navigation::ShowAbout(m_ctx);
+}
+
+void Frm1::Command13_Click()
+{
+    Navigation::ShowUpdateCheck(m_ctx);
 }
 

@@ -103,6 +103,7 @@ private:
     void Command11_Click();
     void Command12_Click();
     void CmdPasokh_Click();
+    void Command13_Click();
 
     AppContext &m_ctx;
     bool m_loadRefused = false;
