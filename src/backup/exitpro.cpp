@@ -4,7 +4,7 @@
 #include "gui/navigation.h"
 #include "backup/exitpro_texts.h"
 #include "backup/picture_button.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "core/program_files.h"
 #include "gui/skin_apply.h"
 #include "core/solar_date.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 
 #include <QCloseEvent>

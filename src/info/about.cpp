@@ -3,7 +3,7 @@
 #include "core/version.h"
 #include "gui/app_context.h"
 #include "gui/navigation.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 #include "info/about_texts.h"
 #include "info/artwork.h"

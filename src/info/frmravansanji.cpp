@@ -4,7 +4,7 @@
 #include "gui/fonts.h"
 #include "gui/navigation.h"
 #include "gui/skin_apply.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 #include "info/artwork.h"
 #include "info/frmravansanji_texts.h"

@@ -4,7 +4,7 @@
 #include "gui/fonts.h"
 #include "main_window/links_texts.h"
 #include "platform/maker_addresses.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QFont>

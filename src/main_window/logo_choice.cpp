@@ -5,7 +5,7 @@
 #include "gui/app_context.h"
 #include "gui/bindings.h"
 #include "gui/messages.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "main_window/clinic_texts.h"
 #include "main_window/frm1_texts.h"
 

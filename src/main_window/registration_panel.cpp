@@ -8,7 +8,7 @@
 #include "gui/caption_label.h"
 #include "gui/digit_keys.h"
 #include "gui/messages.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "main_window/registration_texts.h"
 
 #include <QComboBox>

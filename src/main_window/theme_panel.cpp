@@ -4,7 +4,7 @@
 #include "core/skin_files.h"
 #include "gui/app_context.h"
 #include "gui/messages.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "main_window/frm1_texts.h"
 
 #include <QLineEdit>

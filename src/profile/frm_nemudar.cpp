@@ -7,7 +7,7 @@
 #include "gui/bindings.h"
 #include "gui/fonts.h"
 #include "gui/navigation.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 #include "profile/chart_bands.h"
 #include "profile/chart_canvas.h"

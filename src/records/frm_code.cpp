@@ -10,7 +10,7 @@
 #include "gui/messages.h"
 #include "gui/navigation.h"
 #include "gui/skin_apply.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 #include "records/frm_code_texts.h"
 #include "records/name_list_model.h"

@@ -7,7 +7,7 @@
 #include "gui/fonts.h"
 #include "gui/navigation.h"
 #include "gui/skin_apply.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 #include "records/answer_box.h"
 #include "records/frmpas2_texts.h"

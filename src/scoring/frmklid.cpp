@@ -11,7 +11,7 @@
 #include "gui/fonts.h"
 #include "gui/messages.h"
 #include "gui/skin_apply.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 #include "scoring/frmklid_texts.h"
 

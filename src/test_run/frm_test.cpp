@@ -13,7 +13,7 @@
 #include "core/leading_number.h"
 #include "core/queries.h"
 #include "gui/skin_apply.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -7,7 +7,7 @@
 #include "gui/messages.h"
 #include "gui/navigation.h"
 #include "gui/skin_apply.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 #include "update/frm_update_texts.h"
 

@@ -2,7 +2,7 @@
 
 #include "updater/file_downloader_texts.h"
 #include "updater/http_transfer.h"
-#include "updater/updater_twips.h"
+#include "platform/twips.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,7 +97,7 @@ FileDownloader::FileDownloader(QWidget *parent)
     setObjectName(QStringLiteral("FileDownloader"));
     m_inet->setObjectName(QStringLiteral("Inet"));
     // The control keeps its own size.
-    setFixedSize(UpdaterTwips(1020), UpdaterTwips(945));
+    setFixedSize(Twips(1020), Twips(945));
 }
 
 FileDownloader::~FileDownloader() = default;
@@ -432,7 +432,7 @@ void FileDownloader::paintEvent(QPaintEvent *)
 void FileDownloader::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const QSize own(UpdaterTwips(1020), UpdaterTwips(945));
+    const QSize own(Twips(1020), Twips(945));
     if (size() != own)
         resize(own);
 }

@@ -6,7 +6,7 @@
 #include "updater/file_downloader_texts.h"
 #include "updater/progress_texts.h"
 #include "updater/update_signature.h"
-#include "updater/updater_twips.h"
+#include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -21,11 +21,6 @@
 #include <QUrl>
 
 namespace {
-
-void Place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(UpdaterTwips(left), UpdaterTwips(top), UpdaterTwips(width), UpdaterTwips(height));
-}
 
 // A face that shapes Persian well when one is installed.
 QFont PersianFont(QFont font)
@@ -62,14 +57,14 @@ void Progress::BuildControls()
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.4);
     m_label3->setFont(title);
-    Place(m_label3, 2295, 90, 3165, 420);
+    PlaceTwips(m_label3, 2295, 90, 3165, 420);
 
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar"));
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
-    Place(m_progressBar, 45, 540, 7110, 750);
+    PlaceTwips(m_progressBar, 45, 540, 7110, 750);
 
     m_label4 = new QLabel(this);
     m_label4->setObjectName(QStringLiteral("Label4"));
@@ -78,19 +73,19 @@ void Progress::BuildControls()
     number.setBold(true);
     number.setPointSizeF(number.pointSizeF() * 1.6);
     m_label4->setFont(number);
-    Place(m_label4, 7245, 585, 900, 660);
+    PlaceTwips(m_label4, 7245, 585, 900, 660);
 
     m_email = new QLabel(MakerAddresses::Email(), this);
     m_email->setObjectName(QStringLiteral("Label2(0)"));
     m_email->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Place(m_email, 3930, 1305, 3525, 360);
+    PlaceTwips(m_email, 3930, 1305, 3525, 360);
     m_web = new QLabel(QUrl(MakerAddresses::WebSite()).host(), this);
     m_web->setObjectName(QStringLiteral("Label2(1)"));
     m_web->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Place(m_web, 450, 1305, 3135, 360);
+    PlaceTwips(m_web, 450, 1305, 3135, 360);
 
     m_fileDownloader = new FileDownloader(this);
-    m_fileDownloader->move(UpdaterTwips(120), UpdaterTwips(1920));
+    m_fileDownloader->move(Twips(120), Twips(1920));
     m_fileDownloader->setRequestTimeLimitMs(m_settings.requestTimeLimitMs);
     connect(m_fileDownloader, &FileDownloader::DownloadProgress, this, &Progress::FileDownloader_DownloadProgress);
     connect(m_fileDownloader, &FileDownloader::DowloadComplete, this, &Progress::FileDownloader_DowloadComplete);
@@ -109,21 +104,21 @@ void Progress::BuildControls()
     m_cmdUpdate = new QPushButton(ProgressTexts::Download(), this);
     m_cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     m_cmdUpdate->setFont(persian);
-    Place(m_cmdUpdate, 4995, 2070, 1815, 375);
+    PlaceTwips(m_cmdUpdate, 4995, 2070, 1815, 375);
     connect(m_cmdUpdate, &QPushButton::clicked, this, &Progress::cmdUpdate_Click);
 
     m_command1 = new QPushButton(ProgressTexts::Exit(), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setFont(persian);
-    Place(m_command1, 2430, 2070, 1815, 375);
+    PlaceTwips(m_command1, 2430, 2070, 1815, 375);
     connect(m_command1, &QPushButton::clicked, this, &Progress::Command1_Click);
 
     m_label1 = new QLabel(ProgressTexts::Label1(), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
-    Place(m_label1, 120, 3000, 1500, 300);
+    PlaceTwips(m_label1, 120, 3000, 1500, 300);
     m_text = new QLineEdit(m_settings.updateServer + ProgressTexts::SetupPath(), this);
     m_text->setObjectName(QStringLiteral("Text"));
-    Place(m_text, 1700, 3000, 6400, 300);
+    PlaceTwips(m_text, 1700, 3000, 6400, 300);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -135,8 +130,8 @@ void Progress::BuildControls()
 void Progress::Load()
 {
     // The window shows only the upper part of its design area.
-    move(UpdaterTwips(2475), UpdaterTwips(1620));
-    setFixedSize(UpdaterTwips(8400 - 120), UpdaterTwips(2900 - 380));
+    MoveWindowTwips(this, 2475, 1620);
+    setFixedSize(Twips(8400 - 120), Twips(2900 - 380));
     m_label1->hide();
     m_text->hide();
 }
@@ -292,12 +287,12 @@ void Progress::paintEvent(QPaintEvent *)
     sky.setColorAt(0.55, QColor(0xf4, 0xf8, 0xfc));
     sky.setColorAt(1, QColor(0xe6, 0xee, 0xe4));
     p.fillRect(rect(), sky);
-    const int bandBottom = UpdaterTwips(500);
+    const int bandBottom = Twips(500);
     QLinearGradient band(0, 0, width(), 0);
     band.setColorAt(0, QColor(0x2b, 0x55, 0x8c, 0));
     band.setColorAt(0.5, QColor(0x2b, 0x55, 0x8c, 40));
     band.setColorAt(1, QColor(0x2b, 0x55, 0x8c, 0));
     p.fillRect(QRect(0, 0, width(), bandBottom), band);
     p.setPen(QColor(0x2b, 0x55, 0x8c, 90));
-    p.drawLine(UpdaterTwips(300), bandBottom, width() - UpdaterTwips(300), bandBottom);
+    p.drawLine(Twips(300), bandBottom, width() - Twips(300), bandBottom);
 }

@@ -5,7 +5,7 @@
 #include "main_window/frm1.h"
 #include "backup/frmbackup.h"
 #include "test_main.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "backup/exitpro.h"
 #include "core/data_control.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 #include "main_window/frm1.h"
 #include "profile/frm_nemudar.h"

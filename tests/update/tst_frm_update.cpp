@@ -1,6 +1,6 @@
 #include "core/version.h"
 #include "gui/navigation.h"
-#include "gui/twips.h"
+#include "platform/twips.h"
 #include "gui/window_registry.h"
 #include "http_server.h"
 #include "main_window/frm1.h"

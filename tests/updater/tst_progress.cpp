@@ -8,7 +8,7 @@
 #include "updater/file_downloader.h"
 #include "updater/progress.h"
 #include "updater/progress_texts.h"
-#include "updater/updater_twips.h"
+#include "platform/twips.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +63,7 @@ struct Updater {
 
 QRect TwipsRect(int left, int top, int width, int height)
 {
-    return QRect(UpdaterTwips(left), UpdaterTwips(top), UpdaterTwips(width), UpdaterTwips(height));
+    return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
 // Runs `action` when the download has reported its `n`th chunk.
@@ -123,10 +123,10 @@ void TestProgress::controlsAsDesigned()
     QCOMPARE(Named<QLabel>(w, "Label4")->text(), QString());
     QCOMPARE(Named<QLabel>(w, "Label2(0)")->text(), MakerAddresses::Email());
     QVERIFY(MakerAddresses::WebSite().endsWith(Named<QLabel>(w, "Label2(1)")->text()));
-    QCOMPARE(w->fileDownloader()->pos(), QPoint(UpdaterTwips(120), UpdaterTwips(1920)));
-    QCOMPARE(w->fileDownloader()->size(), QSize(UpdaterTwips(1020), UpdaterTwips(945)));
+    QCOMPARE(w->fileDownloader()->pos(), QPoint(Twips(120), Twips(1920)));
+    QCOMPARE(w->fileDownloader()->size(), QSize(Twips(1020), Twips(945)));
     w->fileDownloader()->resize(300, 300);
-    QCOMPARE(w->fileDownloader()->size(), QSize(UpdaterTwips(1020), UpdaterTwips(945)));
+    QCOMPARE(w->fileDownloader()->size(), QSize(Twips(1020), Twips(945)));
 
     auto *text = Named<QLineEdit>(w, "Text");
     QCOMPARE(text->text(), u.server.baseAddress() + QString::fromLatin1(kSetupPath));

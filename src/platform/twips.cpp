@@ -1,4 +1,4 @@
-#include "gui/twips.h"
+#include "platform/twips.h"
 
 #include <QWidget>
 
