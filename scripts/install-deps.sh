@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
     fonts-farsiweb fonts-dejavu-core fonts-liberation
     libsqlite3-dev sqlite3 bc xvfb xauth
-    libssl-dev openssl curl
+    libssl-dev openssl curl python3
 )
 missing=()
 for p in "${packages[@]}"; do
