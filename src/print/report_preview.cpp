@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -139,12 +138,6 @@ void ReportPreview::BuildControls()
     connect(m_txtPage, qOverload<int>(&QSpinBox::valueChanged), this, &ReportPreview::TxtPage_Change);
     connect(m_cboZoom, qOverload<int>(&QComboBox::currentIndexChanged), this, &ReportPreview::CboZoom_Change);
 
-    auto *print = new QShortcut(QKeySequence::Print, this);
-    connect(print, &QShortcut::activated, this, &ReportPreview::CmdPrint_Click);
-    auto *zoomIn = new QShortcut(QKeySequence::ZoomIn, this);
-    connect(zoomIn, &QShortcut::activated, this, [this] { StepZoom(1); });
-    auto *zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
-    connect(zoomOut, &QShortcut::activated, this, [this] { StepZoom(-1); });
 }
 
 qreal ReportPreview::scale() const
@@ -244,6 +237,14 @@ void ReportPreview::StepZoom(int steps)
 
 void ReportPreview::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Print)) {
+        CmdPrint_Click();
+        return event->accept();
+    }
+    if (event->matches(QKeySequence::ZoomIn) || event->matches(QKeySequence::ZoomOut)) {
+        StepZoom(event->matches(QKeySequence::ZoomIn) ? 1 : -1);
+        return event->accept();
+    }
     const bool control = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_PageDown: CmdNext_Click(); break;

@@ -36,7 +36,8 @@ inline QString Overwrite(const QString &path)
 }
 inline QString PrintFailed(const QString &printer)
 {
-    return QStringLiteral("چاپ گزارش ممکن نشد. چاپگر را بررسي کنيد:") + QStringLiteral("\r\n") + printer;
+    const QString text = QStringLiteral("چاپ گزارش ممکن نشد. چاپگر را بررسي کنيد.");
+    return printer.isEmpty() ? text : text + QStringLiteral("\r\n") + printer;
 }
 inline QString RowsUnreadable(const QString &reason)
 {
