@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QtMath>
+#include <functional>
 
 namespace ReportPainter {
 
@@ -240,8 +241,12 @@ bool PageWriter::finish()
     return ended && !m_failed;
 }
 
-bool WritePdf(const QString &path, const QList<Report::Page> &pages, const Report::PageSetup &setup,
-              const QString &documentTitle, QString *error)
+namespace {
+
+// Writes the pages that `pages` hands to its sink into a PDF file.
+bool WritePdfPages(const QString &path, const Report::PageSetup &setup, const QString &documentTitle,
+                   const std::function<bool(const std::function<bool(const Report::Page &)> &)> &pages,
+                   QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -252,12 +257,9 @@ bool WritePdf(const QString &path, const QList<Report::Page> &pages, const Repor
     {
         QPdfWriter writer(&file);
         PageWriter out(writer, setup, documentTitle);
-        for (const Report::Page &page : pages) {
-            if (!out.write(page))
-                break;
-        }
-        if (!out.finish()) {
-            if (error)
+        const bool produced = pages([&out](const Report::Page &page) { return out.write(page); });
+        if (!out.finish() || !produced) {
+            if (error && error->isEmpty())
                 *error = file.error() != QFileDevice::NoError ? file.errorString() : QString();
             file.cancelWriting();
             return false;
@@ -269,6 +271,28 @@ bool WritePdf(const QString &path, const QList<Report::Page> &pages, const Repor
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool WritePdf(const QString &path, const QList<Report::Page> &pages, const Report::PageSetup &setup,
+              const QString &documentTitle, QString *error)
+{
+    return WritePdfPages(path, setup, documentTitle, [&pages](const std::function<bool(const Report::Page &)> &write) {
+        for (const Report::Page &page : pages) {
+            if (!write(page))
+                return false;
+        }
+        return true;
+    }, error);
+}
+
+bool WritePdf(const QString &path, const Report::Layout &layout, const Report::Rows &rows,
+              const Report::PageSetup &setup, const QString &documentTitle, QString *error)
+{
+    return WritePdfPages(path, setup, documentTitle, [&](const std::function<bool(const Report::Page &)> &write) {
+        return layout.Run(rows, [&write](Report::Page &page) { return write(page); }, error);
+    }, error);
 }
 
 }  // namespace ReportPainter

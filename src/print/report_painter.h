@@ -58,4 +58,10 @@ private:
 bool WritePdf(const QString &path, const QList<Report::Page> &pages, const Report::PageSetup &setup,
               const QString &documentTitle, QString *error);
 
+// Lays rows out and writes each page to a PDF file as soon as it is laid out, so
+// that a report of any length takes the memory of one page. The layout's paper must
+// be the setup's.
+bool WritePdf(const QString &path, const Report::Layout &layout, const Report::Rows &rows,
+              const Report::PageSetup &setup, const QString &documentTitle, QString *error);
+
 }  // namespace ReportPainter
