@@ -92,6 +92,9 @@ private:
         target.moveCenter(QRectF(rect).center());
         m_painter.save();
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        // A PDF keeps the picture as it is: a chart's thin lines and small figures
+        // would blur under lossy compression.
+        m_painter.setRenderHint(QPainter::LosslessImageRendering, true);
         m_painter.drawImage(target, image);
         m_painter.restore();
     }

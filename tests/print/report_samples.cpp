@@ -2,7 +2,9 @@
 // scoring window, its print button, the preview's "save as PDF"; then the profile
 // chart of one subject, its print button and the preview's "save as PDF".
 //   build/tests/report_samples OUT_FOLDER
-// writes OUT_FOLDER/report-all-subjects.pdf and OUT_FOLDER/report-profile.pdf.
+// writes OUT_FOLDER/report-all-subjects.pdf and OUT_FOLDER/report-profile.pdf, and a
+// picture of the preview window, OUT_FOLDER/report-preview.png (best under a real
+// display: xvfb-run -a -s "-screen 0 1280x1024x24").
 #include "gui/talvex_app.h"
 #include "gui/window_registry.h"
 #include "main_window/frm1.h"
@@ -75,7 +77,14 @@ int main(int argc, char *argv[])
         if (!Click(scoring, "Command1"))
             return 1;
     }
-    if (!Click(scoring, "Command3") || !SavePdf(p, out + "/report-all-subjects.pdf"))
+    if (!Click(scoring, "Command3"))
+        return 1;
+    if (ReportPreview *preview = OnlyPreview()) {
+        if (!QTest::qWaitForWindowExposed(preview))
+            return 1;
+        preview->grab().save(out + "/report-preview.png");
+    }
+    if (!SavePdf(p, out + "/report-all-subjects.pdf"))
         return 1;
 
     p.dialogs.nextInputs.enqueue(QStringLiteral("102"));
