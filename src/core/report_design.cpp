@@ -85,16 +85,6 @@ bool Design::setPicture(const QString &sectionName, const QString &itemName, con
     return true;
 }
 
-QStringList Design::boundFields() const
-{
-    QStringList fields;
-    for (const Item &i : section(SectionRole::Detail).items) {
-        if (i.kind == ItemKind::TextBox && !fields.contains(i.field, Qt::CaseInsensitive))
-            fields << i.field;
-    }
-    return fields;
-}
-
 Item Label(const QString &name, const QRect &twips, const QString &caption, const FontSpec &font,
            Qt::Alignment alignment)
 {

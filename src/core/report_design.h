@@ -23,7 +23,6 @@ struct Rgb {
     {
         return a.red == b.red && a.green == b.green && a.blue == b.blue;
     }
-    friend bool operator!=(const Rgb &a, const Rgb &b) { return !(a == b); }
 };
 
 // The faces a report uses: the Persian text face (the "B Nazanin" stand-in), the
@@ -106,9 +105,6 @@ public:
     // an image. False, and nothing changed, when the section has no such item.
     bool setCaption(const QString &section, const QString &item, const QString &caption);
     bool setPicture(const QString &section, const QString &item, const QVariant &picture);
-
-    // The fields the text boxes of the detail section show.
-    QStringList boundFields() const;
 
 private:
     QString m_name;

@@ -36,8 +36,8 @@ QStringList DataControlRows::fieldNames() const
 
 bool DataControlRows::forEach(const std::function<bool(const QVector<QVariant> &)> &visit) const
 {
-    if (!m_control.isOpen())
-        return true;  // a closed control holds no rows
+    // A control that could not be opened cannot be read: that is a failure, not an
+    // empty set.
     return m_control.ForEachRow(visit);
 }
 

@@ -26,7 +26,6 @@ struct PageSetup {
     {
         return a.paper == b.paper && a.margins == b.margins;
     }
-    friend bool operator!=(const PageSetup &a, const PageSetup &b) { return !(a == b); }
 };
 
 // One section as printed on a page: where its top-left corner lies, and for a detail
@@ -103,9 +102,6 @@ private:
 class Layout {
 public:
     explicit Layout(const Design &design, const PageSetup &setup = PageSetup::A4());
-
-    // The paper the pages are laid out on (see Page::paper).
-    QSize paper() const { return m_paper; }
 
     // Lays the rows out, handing every page to `page` as soon as it is complete, so
     // that only one page is held at a time. `page` returns false to stop. False when

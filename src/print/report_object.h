@@ -21,8 +21,6 @@ public:
     ReportObject(const ReportObject &) = delete;
     ReportObject &operator=(const ReportObject &) = delete;
 
-    const Report::Design &design() const { return *m_design; }
-
     // The rows the detail section is printed for, in their order; read when shown.
     void setRecordSet(const DataControl *control) { m_recordSet = control; }
 
@@ -34,10 +32,7 @@ public:
     // rows could not be read.
     ReportPreview *Show(AppContext &ctx, QWidget *opener);
 
-    // The title the preview, the print job and a saved PDF carry.
-    QString title() const { return m_title; }
     // The file name proposed when the report is saved as PDF.
-    QString pdfFileName() const { return m_pdfFileName; }
     void setPdfFileName(const QString &name) { m_pdfFileName = name; }
 
 protected:

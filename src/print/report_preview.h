@@ -30,7 +30,6 @@ public:
     const Report::Design &design() const { return *m_design; }
     const QList<Report::Page> &pages() const { return m_pages; }
     const Report::PageSetup &setup() const { return m_setup; }
-    QString title() const { return m_title; }
 
     int pageCount() const { return int(m_pages.size()); }
     int currentPage() const { return m_current + 1; }  // 1 first
@@ -91,9 +90,6 @@ class ReportPageView : public QWidget {
 public:
     explicit ReportPageView(QWidget *parent);
     void setPage(const Report::Page *page, qreal scale);
-    // The page as shown, at the screen's resolution.
-    QImage picture() const { return m_picture; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -314,7 +314,6 @@ void TestReportLayout::designOperations()
     QVERIFY(!design.setCaption("Section4", "Nothing", "x"));
     QVERIFY(!design.setPicture("Section4", "Title", QVariant(1)));
     QVERIFY(design.setPicture("Section4", "Logo", QVariant(1)));
-    QCOMPARE(design.boundFields(), (QStringList{"v", "w", "nowhere"}));
     QCOMPARE(SectionName(SectionRole::ReportHeader), QStringLiteral("Section4"));
     QCOMPARE(SectionName(SectionRole::PageHeader), QStringLiteral("Section2"));
     QCOMPARE(SectionName(SectionRole::Detail), QStringLiteral("Section1"));

@@ -3,6 +3,7 @@
 #include "gui/twips.h"
 #include "gui/window_registry.h"
 #include "main_window/frm1.h"
+#include "print/report_designs.h"
 #include "print/report_preview.h"
 #include "print_fixture.h"
 #include "profile/frm_nemudar.h"
@@ -121,6 +122,7 @@ private slots:
     void logoOnlyWithSwitch();
     void emptyIdeTable();
     void neverScoredSubject();
+    void unreadableRowsAreReported();
     void previewIsNotModal();
     void navigationAndZoom();
     void saveAsPdf_data();
@@ -413,6 +415,23 @@ void TestPrints::neverScoredSubject()
     }
     QCOMPARE(rows[3][0], QString("4"));
     QCOMPARE(m_p->dialogs.shown.size(), 0);
+}
+
+void TestPrints::unreadableRowsAreReported()
+{
+    // A record set that could not be opened prints nothing and says so; it is not
+    // shown as an empty report.
+    DataControl closed("Adodc6");
+    QVERIFY(!closed.open(Out("no-such-folder/DBTX.mdb"), "SELECT * FROM IDE "));
+    DataRPrint report;
+    report.setRecordSet(&closed);
+    QVERIFY(!report.Show(m_p->ctx(), nullptr));
+    QVERIFY(PrintFixture::OpenPreviews().isEmpty());
+    const QList<ShownDialog> messages = m_p->dialogs.ofKind(ShownDialog::Message);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].title, QStringLiteral("Error"));
+    QVERIFY(messages[0].text.startsWith(QStringLiteral("خواندن اطلاعات گزارش ممکن نشد.")));
+    QVERIFY(!m_p->busyPointer.isBusy());
 }
 
 void TestPrints::previewIsNotModal()
