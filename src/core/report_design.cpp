@@ -85,7 +85,7 @@ bool Design::setPicture(const QString &sectionName, const QString &itemName, con
     return true;
 }
 
-Item Label(const QString &name, const QRect &twips, const QString &caption, const FontSpec &font,
+Item Label(const QString &name, const QRect &twips, const QString &caption, const TextFont &font,
            Qt::Alignment alignment)
 {
     Item i;
@@ -98,7 +98,7 @@ Item Label(const QString &name, const QRect &twips, const QString &caption, cons
     return i;
 }
 
-Item TextBox(const QString &name, const QRect &twips, const QString &field, const FontSpec &font,
+Item TextBox(const QString &name, const QRect &twips, const QString &field, const TextFont &font,
              Qt::Alignment alignment)
 {
     Item i;

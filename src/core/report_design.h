@@ -29,11 +29,11 @@ struct Rgb {
 // Persian title face (the "B Titr" stand-in) and a Latin sans face.
 enum class Face { Text, Title, Latin };
 
-struct FontSpec {
+struct TextFont {
     Face face = Face::Text;
     qreal pointSize = 11;
     bool bold = false;
-    friend bool operator==(const FontSpec &a, const FontSpec &b)
+    friend bool operator==(const TextFont &a, const TextFont &b)
     {
         return a.face == b.face && qFuzzyCompare(a.pointSize, b.pointSize) && a.bold == b.bold;
     }
@@ -56,7 +56,7 @@ struct Item {
     QString name;
     QRect twips;  // left, top, width, height within the section
     Qt::Alignment alignment = Qt::AlignHCenter;
-    FontSpec font;
+    TextFont font;
     Rgb foreColor;
     std::optional<Rgb> backColor;
     bool wordWrap = false;  // several lines, from the top; otherwise one line, centred vertically
@@ -113,9 +113,9 @@ private:
 };
 
 // Building items in designs.
-Item Label(const QString &name, const QRect &twips, const QString &caption, const FontSpec &font,
+Item Label(const QString &name, const QRect &twips, const QString &caption, const TextFont &font,
            Qt::Alignment alignment = Qt::AlignHCenter);
-Item TextBox(const QString &name, const QRect &twips, const QString &field, const FontSpec &font,
+Item TextBox(const QString &name, const QRect &twips, const QString &field, const TextFont &font,
              Qt::Alignment alignment = Qt::AlignHCenter);
 Item Image(const QString &name, const QRect &twips);
 Item Band(const QString &name, const QRect &twips, const Rgb &backColor);

@@ -5,7 +5,7 @@
 namespace {
 
 using Report::Face;
-using Report::FontSpec;
+using Report::TextFont;
 using Report::Rgb;
 using Report::SectionRole;
 
@@ -21,7 +21,7 @@ QString Numbered(const char *name, int n)
 // A label of several lines from the top: the clinic's address and contact block.
 Report::Item Block(const QString &name, const QRect &twips, Qt::Alignment alignment)
 {
-    Report::Item item = Report::Label(name, twips, QString(), FontSpec{Face::Text, 11, false}, alignment);
+    Report::Item item = Report::Label(name, twips, QString(), TextFont{Face::Text, 11, false}, alignment);
     item.wordWrap = true;
     return item;
 }
@@ -37,9 +37,9 @@ Report::Design DataRPrint::Design()
 {
     constexpr int kWidth = 9513;
     Report::Design d(QStringLiteral("DataRPrint"), kWidth);
-    const FontSpec title{Face::Title, 14, false};
-    const FontSpec heading{Face::Text, 12, true};
-    const FontSpec cell{Face::Text, 11, false};
+    const TextFont title{Face::Title, 14, false};
+    const TextFont heading{Face::Text, 12, true};
+    const TextFont cell{Face::Text, 11, false};
 
     Report::Section &reportHeader = d.section(SectionRole::ReportHeader);
     reportHeader.height = 1830;
@@ -81,7 +81,7 @@ Report::Design DataRPrint::Design()
     number.format = Report::Format::RowNumber;
     detail.add(Report::TextBox(QStringLiteral("txtCode"), QRect(8441, 0, 480, 360), QStringLiteral("Code"), cell));
     detail.add(Report::TextBox(QStringLiteral("txtGroup1"), QRect(7721, 76, 690, 284), QStringLiteral("Group"),
-                               FontSpec{Face::Text, 9, false}));
+                               TextFont{Face::Text, 9, false}));
     detail.add(Report::TextBox(QStringLiteral("txtScore"), QRect(7200, 0, 474, 360), QStringLiteral("Sen"), cell));
     detail.add(Report::TextBox(QStringLiteral("Text6"), QRect(6528, 0, 570, 360), QStringLiteral("Jens"), cell));
     detail.add(Report::TextBox(QStringLiteral("Text5"), QRect(5760, 0, 675, 360), QStringLiteral("Taahol"), cell));
@@ -122,16 +122,16 @@ Report::Design DR1::Design()
 {
     constexpr int kRule = 10727;
     Report::Design d(QStringLiteral("DR1"), 10747);
-    const FontSpec identity{Face::Text, 10, true};
+    const TextFont identity{Face::Text, 10, true};
 
     Report::Section &detail = d.section(SectionRole::Detail);
     detail.height = 11850;
     detail.add(Report::Band(QStringLiteral("Image1"), QRect(322, 18, 10425, 1740), Rgb{232, 253, 255}));
     detail.add(Report::Image(QStringLiteral("Image4"), QRect(114, 18, 1515, 1395)));
     detail.add(Report::Label(QStringLiteral("Label8"), QRect(2134, 131, 8475, 555), QString(),
-                             FontSpec{Face::Title, 15, false}));
+                             TextFont{Face::Title, 15, false}));
     detail.add(Report::Label(QStringLiteral("Label186"), QRect(2161, 887, 8445, 435), ReportTexts::ProfileTitle(),
-                             FontSpec{Face::Title, 12, false}));
+                             TextFont{Face::Title, 12, false}));
     detail.add(Report::HorizontalLine(QStringLiteral("Line3"), 0, 1667, kRule));
     detail.add(Report::HorizontalLine(QStringLiteral("Line4"), 0, 1705, kRule));
     detail.add(Report::Band(QStringLiteral("Image3"), QRect(18, 1917, 10425, 525), Rgb{232, 253, 255}));

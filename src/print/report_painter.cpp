@@ -38,13 +38,18 @@ QImage PictureOf(const QVariant &picture)
 }
 
 // The painter's state for one page: fonts are made once per description and set
-// only when they change, as is the pen.
+// only when they change, as is the pen; lines wait to be drawn together.
 class ItemPainter {
 public:
     explicit ItemPainter(QPainter &painter) : m_painter(painter) {}
 
     void paint(const Report::Item &item, const QRect &rect, const QString &text)
     {
+        if (item.kind == Report::ItemKind::Line) {
+            addLine(item, rect);
+            return;
+        }
+        drawLines();
         switch (item.kind) {
         case Report::ItemKind::Band:
             if (item.backColor)
@@ -57,8 +62,18 @@ public:
             paintText(item, rect, text);
             break;
         case Report::ItemKind::Image: paintImage(item, rect); break;
-        case Report::ItemKind::Line: paintLine(item, rect); break;
+        case Report::ItemKind::Line: break;
         }
+    }
+
+    // Draws the lines gathered so far; call before the painter is used otherwise.
+    void drawLines()
+    {
+        if (m_lines.isEmpty())
+            return;
+        usePen(m_linePen);
+        m_painter.drawLines(m_lines);
+        m_lines.clear();
     }
 
 private:
@@ -99,29 +114,32 @@ private:
         m_painter.restore();
     }
 
-    void paintLine(const Report::Item &item, const QRect &rect)
+    // Lines in a row with the same pen are drawn together: one stroke, not many.
+    void addLine(const Report::Item &item, const QRect &rect)
     {
         QPen pen(ColorOf(item.foreColor), qMax(1, item.lineWidth));
         pen.setCapStyle(Qt::SquareCap);
-        usePen(pen);
-        m_painter.drawLine(QPointF(rect.x(), rect.y()), QPointF(rect.x() + rect.width(), rect.y() + rect.height()));
+        if (!m_lines.isEmpty() && pen != m_linePen)
+            drawLines();
+        m_linePen = pen;
+        m_lines << QLineF(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
     }
 
-    void useFont(const Report::FontSpec &spec)
+    void useFont(const Report::TextFont &wanted)
     {
-        if (m_hasFont && m_font == spec)
+        if (m_hasFont && m_font == wanted)
             return;
         QFont font;
-        switch (spec.face) {
+        switch (wanted.face) {
         case Report::Face::Text: font.setFamily(Fonts::TextFamily()); break;
         case Report::Face::Title: font.setFamily(Fonts::TitleFamily()); break;
         case Report::Face::Latin: font.setFamily(QStringLiteral("Arial")); break;
         }
         // The painter works in twips: a point is 20 of them.
-        font.setPixelSize(qMax(1, qRound(spec.pointSize * kTwipsPerPoint)));
-        font.setBold(spec.bold);
+        font.setPixelSize(qMax(1, qRound(wanted.pointSize * kTwipsPerPoint)));
+        font.setBold(wanted.bold);
         m_painter.setFont(font);
-        m_font = spec;
+        m_font = wanted;
         m_hasFont = true;
     }
 
@@ -132,7 +150,9 @@ private:
     }
 
     QPainter &m_painter;
-    Report::FontSpec m_font;
+    QVector<QLineF> m_lines;
+    QPen m_linePen;
+    Report::TextFont m_font;
     bool m_hasFont = false;
 };
 
@@ -161,6 +181,7 @@ void PaintPage(QPainter &painter, const Report::Page &page, const QRectF &paper)
             }
         }
     }
+    items.drawLines();
     painter.restore();
 }
 

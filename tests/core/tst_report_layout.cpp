@@ -21,7 +21,7 @@ constexpr int kLeft = 100 + (2000 - 200 - 1000) / 2;  // the body is centred
 Design SmallDesign(int reportFooterHeight = 100, int detailHeight = 300)
 {
     Design d(QStringLiteral("Small"), 1000);
-    const FontSpec font;
+    const TextFont font;
     Section &reportHeader = d.section(SectionRole::ReportHeader);
     reportHeader.height = 500;
     reportHeader.add(Label(QStringLiteral("Title"), QRect(0, 0, 1000, 400), QStringLiteral("عنوان"), font));
@@ -349,8 +349,8 @@ void TestReportLayout::dataControlRowsInTableOrder()
 
     Design design(QStringLiteral("Codes"), 1000);
     design.section(SectionRole::Detail).height = 300;
-    design.section(SectionRole::Detail).add(TextBox("Code", QRect(0, 0, 500, 300), "code", FontSpec()));
-    design.section(SectionRole::Detail).add(TextBox("Total", QRect(500, 0, 500, 300), "Kol", FontSpec()));
+    design.section(SectionRole::Detail).add(TextBox("Code", QRect(0, 0, 500, 300), "code", TextFont()));
+    design.section(SectionRole::Detail).add(TextBox("Total", QRect(500, 0, 500, 300), "Kol", TextFont()));
     const QList<Page> pages = Layout(design).Pages(DataControlRows(ide));
     QCOMPARE(Column(pages, "Code"), (QStringList{"30", "10", "20"}));
     QCOMPARE(Column(pages, "Total"), (QStringList{"", "7", ""}));
