@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,6 +14,27 @@ struct MainWindowValues {
     QString contactBlock;  // Txtmosh: the clinic's contact lines, each ended by CR LF
 };
 
+// What the profile report prints of the subject selected in the scoring window and
+// of the clinic, as the scoring window shows them.
+struct SubjectPrintValues {
+    QString code;           // Text15
+    QString group;          // Text17
+    QString firstName;      // Text3(3)
+    QString lastName;       // Text12
+    QString gender;         // Text10
+    QString age;            // Text6
+    QString maritalStatus;  // Text11
+    QString education;      // Text7
+    QString date;           // Text8
+    QString unanswered;     // LblKhali: the number of unanswered items
+    QString codeTerm;       // SkinLbl
+    QString clinicName;     // Text13
+    QString clinicAddress;  // Text16
+    bool logoSwitch = false;  // Check1
+    QByteArray logo;        // Image2: the logo picture as stored
+    QString contactBlock;   // the main window's Txtmosh
+};
+
 // What the scoring window hands to the profile chart when it opens it.
 struct ProfileChartValues {
     QString total;              // the total as text, for the chart's TxtNomreh
@@ -20,6 +42,7 @@ struct ProfileChartValues {
     // The 21 answer texts of the selected subject, item 1 first; read anew every
     // time the chart becomes the active window.
     std::function<QStringList()> answers;
+    SubjectPrintValues print;   // for the chart's print
 };
 
 // Movement between windows. Each function is defined in the file of the window it

@@ -4,11 +4,14 @@
 #include "core/leading_number.h"
 #include "core/queries.h"
 #include "gui/app_context.h"
+#include "platform/ui_seams.h"
 #include "gui/bindings.h"
 #include "gui/fonts.h"
 #include "gui/navigation.h"
 #include "platform/twips.h"
 #include "gui/window_registry.h"
+#include "print/report_designs.h"
+#include "print/window_capture.h"
 #include "profile/chart_bands.h"
 #include "profile/chart_canvas.h"
 #include "profile/chart_item.h"
@@ -28,6 +31,17 @@ int BarWidth(double value, int twipsPerPoint)
 {
     constexpr double kLongest = 1000000;
     return qRound(qBound(0.0, value * twipsPerPoint, kLongest));
+}
+
+// A subject code as part of a file name: characters no file system takes become "_".
+QString SafeFileName(const QString &code)
+{
+    QString name = code.trimmed();
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    return name;
 }
 
 }  // namespace
@@ -66,7 +80,6 @@ void FrmNemudar::BuildControls()
     m_canvas = new ChartCanvas(*m_chart, this);
     m_canvas->setGeometry(rect());
 
-    // CmdPrint prints the profile report; its printing is wired by the reports.
     const QFont buttonFont = Fonts::Text(12, true);
     m_cmdPrint = new QPushButton(FrmNemudarTexts::CmdPrint(), this);
     m_cmdPrint->setObjectName(QStringLiteral("CmdPrint"));
@@ -77,6 +90,7 @@ void FrmNemudar::BuildControls()
     m_cmdExit->setFont(buttonFont);
     PlaceTwips(m_cmdExit, 1710, 8280, 915, 465);
     connect(m_cmdExit, &QPushButton::clicked, this, &FrmNemudar::CmdExit_Click);
+    connect(m_cmdPrint, &QPushButton::clicked, this, &FrmNemudar::CmdPrint_Click);
     for (QPushButton *b : {m_cmdPrint, m_cmdExit})
         b->setAutoDefault(false);
 
@@ -101,6 +115,7 @@ void FrmNemudar::Load()
 void FrmNemudar::Receive(const ProfileChartValues &values)
 {
     m_answers = values.answers;
+    m_print = values.print;
     m_txtNomreh->setText(values.total);
     m_chart->unanswered()->setCaption(values.unansweredCaption);
 }
@@ -140,6 +155,63 @@ bool FrmNemudar::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         Form_Activate();
     return QWidget::event(event);
+}
+
+void FrmNemudar::CmdPrint_Click()
+{
+    m_cmdPrint->hide();
+    m_cmdExit->hide();
+    m_chart->title()->setVisible(false);
+    m_chart->unanswered()->setVisible(false);
+    TakeSnapshot();
+}
+
+void FrmNemudar::TakeSnapshot()
+{
+    {
+        BusyScope busy(m_ctx.busyPointer());
+        // The capture paints the window anew as it now stands, so no wait for the
+        // screen's repaint is needed; it is the client area alone, with no frame.
+        m_picture1 = WindowCapture::ClientArea(this);
+        ShowProfileReport();
+    }
+    RestoreAfterSnapshot();
+}
+
+void FrmNemudar::ShowProfileReport()
+{
+    DR1 report;
+    report.setRecordSet(m_adodc1);
+    const QString section1 = QStringLiteral("Section1");
+    if (m_print.logoSwitch)
+        report.setPicture(section1, QStringLiteral("Image4"), QImage::fromData(m_print.logo));
+    report.setPicture(section1, QStringLiteral("Image2"), m_picture1);
+    report.setCaption(section1, QStringLiteral("Label170"), m_print.code);
+    report.setCaption(section1, QStringLiteral("Label184"), m_print.group);
+    report.setCaption(section1, QStringLiteral("Label172"), m_print.firstName);
+    report.setCaption(section1, QStringLiteral("Label174"), m_print.lastName);
+    report.setCaption(section1, QStringLiteral("Label176"), m_print.gender);
+    report.setCaption(section1, QStringLiteral("Label178"), m_print.age);
+    report.setCaption(section1, QStringLiteral("Label180"), m_print.maritalStatus);
+    report.setCaption(section1, QStringLiteral("Label182"), m_print.education);
+    report.setCaption(section1, QStringLiteral("Label2"), m_print.unanswered);
+    report.setCaption(section1, QStringLiteral("Label8"), m_print.clinicName);
+    report.setCaption(section1, QStringLiteral("Label169"), m_print.codeTerm);
+    report.setCaption(QStringLiteral("Section3"), QStringLiteral("Label5"), m_print.clinicAddress);
+    report.setCaption(section1, QStringLiteral("Label188"), m_print.date);
+    report.setCaption(QStringLiteral("Section3"), QStringLiteral("Label10"), m_print.contactBlock);
+    if (!m_print.code.isEmpty())
+        report.setPdfFileName(QStringLiteral("profile-%1.pdf").arg(SafeFileName(m_print.code)));
+    report.Show(m_ctx, this);
+    m_adodc1->Refresh();
+}
+
+void FrmNemudar::RestoreAfterSnapshot()
+{
+    m_chart->title()->setVisible(true);
+    m_chart->unanswered()->setVisible(true);
+    m_cmdExit->show();
+    m_cmdPrint->show();
 }
 
 void FrmNemudar::CmdExit_Click()

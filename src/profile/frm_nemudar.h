@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gui/navigation.h"
+
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -10,7 +13,6 @@ class DataControl;
 class ProfileChart;
 class QLineEdit;
 class QPushButton;
-struct ProfileChartValues;
 
 // The profile chart of the subject selected in the scoring window: a bar per item,
 // the total as a bar coloured by its band, and the band in words. White, without a
@@ -34,6 +36,9 @@ public:
     // the total bar.
     void Form_Activate();
 
+    // Picture1: the chart as last captured for the profile report.
+    QImage Picture1() const { return m_picture1; }
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -44,6 +49,13 @@ private:
 
     void TxtNomreh_Change(const QString &text);
     void CmdExit_Click();
+    void CmdPrint_Click();
+    // The print: the chart without its title, buttons and unanswered count is
+    // captured into Picture1 and shown in the profile report; then the window is as
+    // it was.
+    void TakeSnapshot();
+    void ShowProfileReport();
+    void RestoreAfterSnapshot();
 
     AppContext &m_ctx;
     ProfileChart *m_chart = nullptr;
@@ -54,4 +66,6 @@ private:
     QPushButton *m_cmdPrint = nullptr;
     QPushButton *m_cmdExit = nullptr;
     std::function<QStringList()> m_answers;
+    SubjectPrintValues m_print;
+    QImage m_picture1;
 };

@@ -13,11 +13,13 @@
 #include "gui/skin_apply.h"
 #include "platform/twips.h"
 #include "gui/window_registry.h"
+#include "print/report_designs.h"
 #include "scoring/frmklid_texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,14 +234,14 @@ void FrmkLID::BuildButtons()
     constexpr int height = 600;
     auto *command1 = AddButton(this, "Command1", FrmkLIDTexts::Command1(), 8040, top, 2100, height);
     auto *command8 = AddButton(this, "Command8", FrmkLIDTexts::Command8(), 5820, top, 2100, height);
-    // The report of all subjects: its printing is wired by the reports, not here.
-    AddButton(this, "Command3", FrmkLIDTexts::Command3(), 3360, top, 2340, height);
+    auto *command3 = AddButton(this, "Command3", FrmkLIDTexts::Command3(), 3360, top, 2340, height);
     auto *command5 = AddButton(this, "Command5", FrmkLIDTexts::Command5(), 1860, top, 1380, height);
     auto *command4 = AddButton(this, "Command4", FrmkLIDTexts::Command4(), 240, top, 1500, height);
     auto *command2 = AddButton(this, "Command2", FrmkLIDTexts::Command2(), 0, 0, 0, 0);
     command2->hide();
     connect(command1, &QPushButton::clicked, this, &FrmkLID::Command1_Click);
     connect(command8, &QPushButton::clicked, this, &FrmkLID::Command8_Click);
+    connect(command3, &QPushButton::clicked, this, &FrmkLID::Command3_Click);
     connect(command5, &QPushButton::clicked, this, &FrmkLID::Command5_Click);
     connect(command4, &QPushButton::clicked, this, &FrmkLID::Command4_Click);
     connect(command2, &QPushButton::clicked, this, &FrmkLID::Command2_Click);
@@ -424,8 +426,60 @@ void FrmkLID::Command8_Click()
     values.unansweredCaption = FrmkLIDTexts::UnansweredCount(m_lblKhali->text());
     const QPointer<FrmkLID> self(this);
     values.answers = [self] { return self ? self->AnswerTexts() : QStringList(); };
+    values.print = PrintValues();
     Navigation::ShowProfileChart(m_ctx, values);
     hide();
+}
+
+SubjectPrintValues FrmkLID::PrintValues() const
+{
+    const auto text = [this](const char *box) {
+        const QLineEdit *edit = findChild<QLineEdit *>(QString::fromLatin1(box));
+        return edit ? edit->text() : QString();
+    };
+    SubjectPrintValues v;
+    v.code = text("Text15");
+    v.group = m_text17->text();
+    v.firstName = text("Text3(3)");
+    v.lastName = text("Text12");
+    v.gender = text("Text10");
+    v.age = text("Text6");
+    v.maritalStatus = text("Text11");
+    v.education = text("Text7");
+    v.date = text("Text8");
+    v.unanswered = m_lblKhali->text();
+    v.codeTerm = m_skinLbl->text();
+    v.clinicName = m_text13->text();
+    v.clinicAddress = m_text16->text();
+    v.logoSwitch = m_check1->isChecked();
+    v.logo = LogoBytes();
+    v.contactBlock = m_values.contactBlock;
+    return v;
+}
+
+QByteArray FrmkLID::LogoBytes() const
+{
+    // The picture Image2 shows, as stored: printed at its own resolution.
+    return m_adodc1->hasCurrentRow() ? m_adodc1->field(QStringLiteral("logo")).toByteArray() : QByteArray();
+}
+
+void FrmkLID::Command3_Click()
+{
+    PrintAllSubjects();
+}
+
+void FrmkLID::PrintAllSubjects()
+{
+    m_adodc6->Refresh();
+    DataRPrint report;
+    report.setRecordSet(m_adodc6);
+    report.setCaption(QStringLiteral("Section4"), QStringLiteral("Label9"), m_text13->text());
+    if (m_check1->isChecked())
+        report.setPicture(QStringLiteral("Section4"), QStringLiteral("Image4"), QImage::fromData(LogoBytes()));
+    report.setCaption(QStringLiteral("Section3"), QStringLiteral("Label12"), m_text16->text());
+    report.setCaption(QStringLiteral("Section3"), QStringLiteral("Label13"), m_values.contactBlock);
+    report.Show(m_ctx, this);
+    m_adodc6->Refresh();
 }
 
 void FrmkLID::Command5_Click()

@@ -57,6 +57,7 @@ private:
 
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
     void Command4_Click();
     void Command5_Click();
     void Command7_Click();
@@ -67,6 +68,11 @@ private:
     bool ShowSubject(const QString &code);
     // Count and total into LblKhali and Text2; returns the list of unanswered items.
     QString CountAndTotal();
+    // The report of all subjects, filled from this window and shown.
+    void PrintAllSubjects();
+    // What the profile report prints of the selected subject and the clinic.
+    SubjectPrintValues PrintValues() const;
+    QByteArray LogoBytes() const;
 
     AppContext &m_ctx;
     MainWindowValues m_values;
