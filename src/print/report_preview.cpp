@@ -1,6 +1,7 @@
 #include "print/report_preview.h"
 
 #include "gui/app_context.h"
+#include "gui/file_to_write.h"
 #include "gui/messages.h"
 #include "print/report_painter.h"
 #include "print/report_preview_texts.h"
@@ -18,7 +19,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -31,12 +31,6 @@ constexpr qreal kWholePage = -2;
 const qreal kZoomSteps[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 
 // Where the last PDF of this run was saved: the next one is proposed there.
-QString &LastPdfFolder()
-{
-    static QString folder;
-    return folder;
-}
-
 QPushButton *AddButton(QWidget *parent, QLayout *layout, const char *name, const QString &caption)
 {
     auto *button = new QPushButton(caption, parent);
@@ -327,22 +321,11 @@ void ReportPreview::CmdPdf_Click()
 {
     FileDialogRequest request;
     request.title = ReportPreviewTexts::PdfDialogTitle();
-    request.initialFolder = LastPdfFolder().isEmpty()
-                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                : LastPdfFolder();
     request.fileName = m_pdfFileName;
     request.filter = ReportPreviewTexts::PdfFilter();
-    QString path = m_ctx.dialogs().saveFileName(this, request);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
-        path += QStringLiteral(".pdf");
-    if (QFileInfo::exists(path) &&
-        !Messages::AskYesNo(m_ctx, this, ReportPreviewTexts::Overwrite(QDir::toNativeSeparators(path)),
-                            MsgIcon::Exclamation))
-        return;
-    if (SaveToPdf(path))
-        LastPdfFolder() = QFileInfo(path).absolutePath();
+    const QString path = ChooseFileToWrite(m_ctx, this, request, QStringLiteral("pdf"));
+    if (!path.isEmpty())
+        SaveToPdf(path);
 }
 
 bool ReportPreview::SaveToPdf(const QString &path)

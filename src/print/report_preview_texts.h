@@ -30,10 +30,6 @@ inline QString PdfFailed(const QString &path, const QString &reason)
     return QStringLiteral("ذخيره گزارش در اين فايل ممکن نشد:") + QStringLiteral("\r\n") + path +
            QStringLiteral("\r\n") + reason;
 }
-inline QString Overwrite(const QString &path)
-{
-    return QStringLiteral("اين فايل از قبل وجود دارد. آيا جايگزين شود؟") + QStringLiteral("\r\n") + path;
-}
 inline QString PrintFailed(const QString &printer)
 {
     const QString text = QStringLiteral("چاپ گزارش ممکن نشد. چاپگر را بررسي کنيد.");
