@@ -346,7 +346,7 @@ void TestFrmbackup::refusalsAndFailuresKeepWindowAndFiles()
     const QList<ShownDialog> &shown = p.dialogs.shown;
     QVERIFY(!shown.isEmpty());
     const ShownDialog &last = shown.last();
-    const QString copyFailed = FrmbackupTexts::CopyFailed() + "\r\nNo such file or directory";
+    const QString copyFailed = FrmbackupTexts::CopyFailed() + "\r\n" + SystemDescription("No such file or directory");
     switch (refusal) {
     case BackupEmpty:
         CheckShown(last, "لطفا مسير تهيه نسخه پشتيبان را وارد کنيد", kError, MsgButtons::Ok, MsgIcon::Exclamation, true);
@@ -494,7 +494,7 @@ void TestFrmbackup::restoreOnFullDiskLeavesDatabase()
     Frmbackup *w = Frmbackup::ShowBackupWindow(ctx);
     Type(w, "Text2", backup);
     Click(w, "VisualButtonEx3");
-    CheckShown(p.dialogs.shown.last(), FrmbackupTexts::CopyFailed() + "\r\nNo space left on device", kTitle,
+    CheckShown(p.dialogs.shown.last(), FrmbackupTexts::CopyFailed() + "\r\n" + SystemDescription("No space left on device"), kTitle,
                MsgButtons::Ok, MsgIcon::Critical, true);
     QCOMPARE(p.shell.endCount, 0);
     QCOMPARE(FileBytes(disk.path() + "/DBTX.mdb"), database);
