@@ -275,7 +275,7 @@ bool Frmbackup::ReplaceDatabase(const QString &source, const QString &database)
     // wrong choice can be undone by restoring it.
     if (QFileInfo(database).isFile()) {
         if (!QDir().mkpath(BackupFolder()))
-            return copyFailed(QStringLiteral("Cannot create the folder ") + BackupFolder());
+            return copyFailed(FrmbackupTexts::BackFolderNotMade(BackupFolder()));
         const BackupCopy::Outcome kept = BackupCopy::CopyFile(database, KeptDatabasePath(), breathe);
         if (!kept.ok)
             return copyFailed(kept.error);

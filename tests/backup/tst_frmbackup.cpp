@@ -175,6 +175,7 @@ private slots:
     void damagedOrSpecialSourcesAreRefused_data();
     void damagedOrSpecialSourcesAreRefused();
     void restoreKeepsReplacedDatabaseInBack();
+    void restoreRefusedWhenNothingCanBeKept();
     void copyKeepsWindowBusyAndWritersOut();
     void waysOutEndProgram_data();
     void waysOutEndProgram();
@@ -645,6 +646,30 @@ void TestFrmbackup::restoreKeepsReplacedDatabaseInBack()
     QCOMPARE(FileBytes(p.mainDatabase()), replaced);
     QCOMPARE(FileBytes(p.folder() + "/Back/" + w->ProposedName()), backupBytes);
     QCOMPARE(FolderNames(p.folder() + "/Back").size(), 3);
+}
+
+void TestFrmbackup::restoreRefusedWhenNothingCanBeKept()
+{
+    TestProgram p;
+    QVERIFY(p.addSubjects({"1"}));
+    const QString backup = p.folder() + "/old.mdbB";
+    QVERIFY(QFile::copy(p.mainDatabase(), backup));
+    QVERIFY(p.addSubjects({"2"}));
+    // Back/ is a file here, so the database in use could not be kept.
+    QVERIFY(QDir(p.folder() + "/Back").removeRecursively());
+    QVERIFY(WriteBytes(p.folder() + "/Back", "not a folder"));
+    const QByteArray database = FileBytes(p.mainDatabase());
+    const QStringList programFolder = FolderNames(p.folder());
+    Frmbackup *w = Open(p);
+    QVERIFY(w);
+    Type(w, "Text2", backup);
+    Click(w, "VisualButtonEx3");
+    CheckShown(p.dialogs.shown.last(),
+               FrmbackupTexts::CopyFailed() + "\r\n" + FrmbackupTexts::BackFolderNotMade(p.folder() + "/Back"), kTitle,
+               MsgButtons::Ok, MsgIcon::Critical, true);
+    QCOMPARE(p.shell.endCount, 0);
+    QCOMPARE(FileBytes(p.mainDatabase()), database);
+    QCOMPARE(FolderNames(p.folder()), programFolder);
 }
 
 void TestFrmbackup::copyKeepsWindowBusyAndWritersOut()
