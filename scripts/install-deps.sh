@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-translations-l10n
     fonts-farsiweb fonts-dejavu-core fonts-liberation
     libsqlite3-dev sqlite3 bc xvfb xauth
     libssl-dev openssl curl python3

@@ -3,8 +3,10 @@
 #include "gui/app_context.h"
 #include "gui/navigation.h"
 #include "backup/copy_backup_file.h"
+#include "core/backup_copy.h"
 #include "core/database.h"
 #include "core/database_lock.h"
+#include "core/queries.h"
 #include "backup/frmbackup_texts.h"
 #include "core/program_files.h"
 #include "gui/skin_apply.h"
@@ -13,6 +15,8 @@
 #include "gui/window_registry.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -26,12 +30,6 @@
 #include <memory>
 
 namespace {
-
-const QStringList &ProgramTables()
-{
-    static const QStringList tables{QStringLiteral("IDE"), QStringLiteral("Answer"), QStringLiteral("QUS")};
-    return tables;
-}
 
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                         int height)
@@ -229,13 +227,6 @@ void Frmbackup::Restore()
                            false);
         return;
     }
-    // Only a database of this program may replace DBTX.mdb. A path that is no
-    // file at all is left to the copy, which names the system's reason.
-    if (QFileInfo(source).isFile() && !Database::CheckFile(source, ProgramTables()).isEmpty()) {
-        dialogs.messageBox(this, FrmbackupTexts::NotAProgramDatabase(source), ProgramTitle(), MsgButtons::Ok,
-                           MsgIcon::Critical, true);
-        return;
-    }
     const QString database = m_ctx.mainDatabase();
     // No connection may be reading or writing the file while it is replaced.
     std::unique_ptr<DatabaseLock> lock;
@@ -247,26 +238,81 @@ void Frmbackup::Restore()
             return;
         }
     }
-    const bool copied = CopyWithWindowBusy(source, database);
+    SetBusy(true);
+    const bool replaced = ReplaceDatabase(source, database);
+    SetBusy(false);
     lock.reset();
-    if (!copied)
+    if (!replaced)
         return;
     dialogs.messageBox(this, FrmbackupTexts::RestoreDone(), ProgramTitle(), MsgButtons::Ok, MsgIcon::None, false);
     EndProgram();
 }
 
-bool Frmbackup::CopyWithWindowBusy(const QString &source, const QString &destination)
+bool Frmbackup::ReplaceDatabase(const QString &source, const QString &database)
 {
-    // The window keeps painting and its clock keeps running during the copy, but
+    Dialogs &dialogs = m_ctx.dialogs();
+    const auto copyFailed = [&](const QString &error) {
+        dialogs.messageBox(this, FrmbackupTexts::CopyFailed() + QStringLiteral("\r\n") + error, ProgramTitle(),
+                           MsgButtons::Ok, MsgIcon::Critical, true);
+        return false;
+    };
+    const auto notADatabase = [&] {
+        dialogs.messageBox(this, FrmbackupTexts::NotAProgramDatabase(source), ProgramTitle(), MsgButtons::Ok,
+                           MsgIcon::Critical, true);
+        return false;
+    };
+    const auto breathe = [] { QCoreApplication::processEvents(); };
+    // The backup is copied beside the database first and the copy itself is
+    // checked, every page of it: what replaces DBTX.mdb is exactly what was checked.
+    BackupCopy::StagedCopy copy(source, QFileInfo(database).absolutePath(), breathe);
+    if (copy.outcome().notAFile)
+        return notADatabase();
+    if (!copy.outcome().ok)
+        return copyFailed(copy.outcome().error);
+    if (!Database::CheckWhole(copy.path(), Queries::MainDatabaseFields()).isEmpty())
+        return notADatabase();
+    // The database that is replaced stays in Back/ as a backup of its own, so a
+    // wrong choice can be undone by restoring it.
+    if (QFileInfo(database).isFile()) {
+        if (!QDir().mkpath(BackupFolder()))
+            return copyFailed(FrmbackupTexts::BackFolderNotMade(BackupFolder()));
+        const BackupCopy::Outcome kept = BackupCopy::CopyFile(database, KeptDatabasePath(), breathe);
+        if (!kept.ok)
+            return copyFailed(kept.error);
+    }
+    QString error;
+    if (!copy.replace(database, &error))
+        return copyFailed(error);
+    return true;
+}
+
+QString Frmbackup::KeptDatabasePath() const
+{
+    const QString name = ProposedName();
+    const QString extension = FrmbackupTexts::NameExtension();
+    const QString stem = name.left(name.size() - extension.size());
+    const QDir folder(BackupFolder());
+    QString path = folder.filePath(name);
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = folder.filePath(stem + QLatin1Char('-') + QString::number(n) + extension);
+    return path;
+}
+
+void Frmbackup::SetBusy(bool busy)
+{
+    // The window keeps painting and its clock keeps running during a copy, but
     // nothing can start a second operation or close the window halfway.
     const QList<QPushButton *> buttons{m_b1, m_b2, m_backup, m_restore, m_command1, m_command3};
     for (QPushButton *b : buttons)
-        b->setEnabled(false);
-    m_copying = true;
+        b->setEnabled(!busy);
+    m_copying = busy;
+}
+
+bool Frmbackup::CopyWithWindowBusy(const QString &source, const QString &destination)
+{
+    SetBusy(true);
     const bool copied = CopyBackupFile(m_ctx, this, source, destination);
-    m_copying = false;
-    for (QPushButton *b : buttons)
-        b->setEnabled(true);
+    SetBusy(false);
     return copied;
 }
 

@@ -23,6 +23,9 @@ public:
 
     // The file name the save dialog proposes: built from Label3 and Label2.
     QString ProposedName() const;
+    // Where a restore keeps the database it replaces: the proposed name in Back/,
+    // with "-2", "-3" … before the extension when a file already has that name.
+    QString KeptDatabasePath() const;
     bool copying() const { return m_copying; }
 
 protected:
@@ -39,6 +42,8 @@ private:
     void MakeBackup();
     void Restore();
     bool CopyWithWindowBusy(const QString &source, const QString &destination);
+    bool ReplaceDatabase(const QString &source, const QString &database);
+    void SetBusy(bool busy);
     void EndProgram();
 
     void b1_Click();

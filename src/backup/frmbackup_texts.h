@@ -88,4 +88,10 @@ inline QString NotAProgramDatabase(const QString &path)
     return QStringLiteral("فایل انتخاب شده پشتیبان اطلاعات این برنامه نیست و بازیابی نشد.\r\nاطلاعات فعلی برنامه بدون تغییر باقی ماند.\r\n%1").arg(path);
 }
 
+// The folder that keeps the replaced database could not be made: nothing is replaced.
+inline QString BackFolderNotMade(const QString &folder)
+{
+    return QStringLiteral("پوشه نگهداری پشتیبان‌ها ساخته نشد: %1").arg(folder);
+}
+
 }  // namespace FrmbackupTexts

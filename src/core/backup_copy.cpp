@@ -1,11 +1,21 @@
 #include "core/backup_copy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUuid>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
 #endif
 
 namespace BackupCopy {
@@ -144,6 +154,63 @@ private:
     qint64 m_started = 0;
 };
 
+Outcome NotAFile()
+{
+    Outcome outcome = Failed(QStringLiteral("Not a regular file"));
+    outcome.notAFile = true;
+    return outcome;
+}
+
+// Opens the source for reading when it is a regular file. The file is opened
+// without waiting (a pipe with no writer would block an ordinary open) and the
+// opened file itself is examined, so what is checked is what is read.
+Outcome OpenSource(QFile &in, const QString &source)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(source);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Failed(qt_error_string(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Failed(qt_error_string(error));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return NotAFile();
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Failed(in.errorString());
+    }
+#else
+    const QFileInfo info(source);
+    if (info.exists() && !info.isFile())
+        return NotAFile();
+    in.setFileName(source);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Failed(in.errorString());
+#endif
+    Outcome opened;
+    opened.ok = true;
+    return opened;
+}
+
+// Asks the system to put a file's written bytes on disk.
+bool SyncToDisk(QFileDevice &file)
+{
+#if defined(Q_OS_UNIX)
+    return ::fsync(file.handle()) == 0;
+#elif defined(Q_OS_WIN)
+    return ::_commit(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
 Outcome CopyInto(QFile &in, qint64 length, QFileDevice &out, const BetweenChunks &betweenChunks)
 {
     BlockReader reader(in);
@@ -185,9 +252,9 @@ Outcome CopyStream(QIODevice &source, qint64 length, QIODevice &destination, con
 
 Outcome CopyFile(const QString &source, const QString &destination, const BetweenChunks &betweenChunks)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Failed(in.errorString());
+    QFile in;
+    if (const Outcome opened = OpenSource(in, source); !opened.ok)
+        return opened;
     const qint64 length = in.size();
 
     if (IsSpecialFile(QFileInfo(destination))) {
@@ -210,6 +277,53 @@ Outcome CopyFile(const QString &source, const QString &destination, const Betwee
     if (!out.commit())
         return Failed(out.errorString(), outcome);
     return outcome;
+}
+
+StagedCopy::StagedCopy(const QString &source, const QString &folder, const BetweenChunks &betweenChunks)
+{
+    QFile in;
+    m_outcome = OpenSource(in, source);
+    if (!m_outcome.ok)
+        return;
+    const qint64 length = in.size();
+    // A name of its own in the destination's folder, so that moving it into place
+    // is a rename on the same disk.
+    const QString path = QDir(folder).filePath(QStringLiteral(".restore-") +
+                                               QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                                               QStringLiteral(".tmp"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        m_outcome = Failed(out.errorString());
+        return;
+    }
+    m_path = path;
+    m_outcome = CopyInto(in, length, out, betweenChunks);
+    if (m_outcome.ok && !SyncToDisk(out))
+        m_outcome = Failed(qt_error_string(errno), m_outcome);
+    out.close();
+}
+
+StagedCopy::~StagedCopy()
+{
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
+}
+
+bool StagedCopy::replace(const QString &destination, QString *error)
+{
+    if (!m_outcome.ok || m_path.isEmpty()) {
+        *error = m_outcome.error;
+        return false;
+    }
+    std::error_code code;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(m_path).toStdString()),
+                            std::filesystem::path(QFile::encodeName(destination).toStdString()), code);
+    if (code) {
+        *error = QString::fromStdString(code.message());
+        return false;
+    }
+    m_path.clear();
+    return true;
 }
 
 }  // namespace BackupCopy

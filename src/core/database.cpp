@@ -186,6 +186,62 @@ QString CheckFile(const QString &filePath, const QStringList &requiredTables)
     return problem;
 }
 
+QString CheckWhole(const QString &filePath, const QList<TableFields> &required)
+{
+    const QFileInfo info(filePath);
+    if (const QString problem = NotAFile(info); !problem.isEmpty())
+        return problem;
+    const QString name = QStringLiteral("talvex-whole:") +
+        QString::fromLatin1(QCryptographicHash::hash(filePath.toUtf8(), QCryptographicHash::Md5).toHex());
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(info.absoluteFilePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open())
+            problem = db.lastError().text();
+        if (problem.isEmpty()) {
+            // Every page is read: a file cut short, or with a page overwritten, is
+            // found here even where its table names still read well.
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("PRAGMA integrity_check"))) {
+                problem = q.lastError().text();
+            } else {
+                QStringList faults;
+                while (q.next()) {
+                    const QString line = q.value(0).toString();
+                    if (line != QLatin1String("ok"))
+                        faults << line;
+                }
+                if (!faults.isEmpty())
+                    problem = faults.first();
+            }
+        }
+        for (int i = 0; problem.isEmpty() && i < required.size(); ++i) {
+            const TableFields &table = required[i];
+            QSqlQuery q(db);
+            QStringList columns;
+            if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteName(table.table)))) {
+                while (q.next())
+                    columns << q.value(1).toString().toLower();
+            }
+            if (columns.isEmpty()) {
+                problem = QStringLiteral("table %1 is missing").arg(table.table);
+                break;
+            }
+            for (const QString &field : table.fields) {
+                if (!columns.contains(field.toLower())) {
+                    problem = QStringLiteral("field %1 of table %2 is missing").arg(field, table.table);
+                    break;
+                }
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
 QString CheckConnection(const QString &filePath, const QStringList &requiredTables)
 {
     if (const QString problem = NotAFile(QFileInfo(filePath)); !problem.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -25,6 +26,19 @@ QString CheckFile(const QString &filePath, const QStringList &requiredTables);
 // to use: the file is opened once. It creates nothing and writes nothing to a file
 // that is not a database of the program.
 QString CheckConnection(const QString &filePath, const QStringList &requiredTables);
+
+// A table and the fields of it that a file must have.
+struct TableFields {
+    QString table;
+    QStringList fields;
+};
+
+// Empty when the file is a whole SQLite database, one that SQLite's own integrity
+// check finds nothing wrong with, holding every listed table with every listed
+// field (names compared without regard to case); otherwise a short description of
+// the first fault found. Every page of the file is read. The file is opened
+// read-only through a private connection: nothing is created or changed.
+QString CheckWhole(const QString &filePath, const QList<TableFields> &required);
 
 // The column names of a table, in the table's order (read once per connection).
 QStringList Columns(const QString &filePath, const QString &table);

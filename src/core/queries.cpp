@@ -22,6 +22,23 @@ QString File(Source source, const QString &programFolder)
                                    : ProgramFiles::MainDatabase(programFolder);
 }
 
+QList<Database::TableFields> MainDatabaseFields()
+{
+    QStringList answers{QStringLiteral("Code")};
+    for (int item = 1; item <= 21; ++item)
+        answers << QString::number(item);
+    return {
+        {QStringLiteral("IDE"),
+         {QStringLiteral("Code"), QStringLiteral("FName"), QStringLiteral("LName"), QStringLiteral("Sen"),
+          QStringLiteral("Jens"), QStringLiteral("Taahol"), QStringLiteral("Tahsil"), QStringLiteral("Group"),
+          QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Kol"), QStringLiteral("comment")}},
+        {QStringLiteral("Answer"), answers},
+        {QStringLiteral("QUS"),
+         {QStringLiteral("ID"), QStringLiteral("QU1"), QStringLiteral("QU2"), QStringLiteral("QU3"),
+          QStringLiteral("QU4"), QStringLiteral("QU5")}},
+    };
+}
+
 }  // namespace Queries
 
 DataControl *MakeDataControl(QObject *owner, const char *name, Queries::Source source, const QString &programFolder)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/database.h"
+
+#include <QList>
 #include <QString>
 #include <initializer_list>
 
@@ -16,6 +19,10 @@ inline QString Answer() { return QStringLiteral("SELECT * FROM Answer "); }
 inline QString Qus() { return QStringLiteral("SELECT * FROM QUS "); }
 
 enum class Source { Theme, Ide, Answer, Qus };
+
+// The tables of DBTX.mdb with the fields the program reads and writes: a file
+// without them is no database of this program.
+QList<Database::TableFields> MainDatabaseFields();
 
 QString Text(Source source);
 // Theme.adz for the settings, DBTX.mdb for the rest.

@@ -6,7 +6,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <limits>
 
 namespace SubjectRows {
 
@@ -31,18 +30,14 @@ std::optional<QString> SuggestNextCode(DataControl &ide)
     if (!ide.HasRows())
         return std::nullopt;
     ide.MoveLast();
-    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
-    const qint64 last = LeadingInteger(ide.text(QStringLiteral("Code")));
-    qint64 candidate = last < kLargest ? last + 1 : kLargest;
+    // Worked on the digits of the code's leading number, so a decimal code or one
+    // longer than any machine number gets the next number exactly.
+    QString proposal = DecimalPlusOne(LeadingDecimal(ide.text(QStringLiteral("Code"))));
     for (;;) {
-        const QString proposal = QString::number(candidate);
         ide.setFilter(CodeCriterion(proposal));
         if (!ide.hasCurrentRow() || ide.text(QStringLiteral("Code")) != proposal)
             return proposal;
-        // No larger number exists: propose nothing and let the user type a code.
-        if (candidate == kLargest)
-            return QString();
-        ++candidate;
+        proposal = DecimalPlusOne(proposal);
     }
 }
 

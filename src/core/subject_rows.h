@@ -17,9 +17,9 @@ QString CodeCriterion(const QString &code);
 QString AnswerCode(const QString &typedCode);
 
 // The code proposed for a new subject: the leading number of the last IDE row's
-// code plus one, raised while a subject already has it. Nothing (leave the box as
-// it is) when IDE is empty; "" when no number can be proposed. `ide` is left
-// filtered on the last proposal it checked.
+// code plus one, raised while a subject already has it, worked out exactly on the
+// number's decimal digits ("12.5" proposes "13.5"). Nothing (leave the box as it
+// is) when IDE is empty. `ide` is left filtered on the last proposal it checked.
 std::optional<QString> SuggestNextCode(DataControl &ide);
 
 // Whether a subject with exactly this code is registered. Re-reads `ide` and

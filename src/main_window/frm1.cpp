@@ -128,6 +128,7 @@ QuestionEditor *Frm1::Questions()
     if (!m_questions) {
         m_questions = new QuestionEditor(m_ctx, this);
         m_questions->BindBoxes(m_adodc12);
+        connect(m_questions, &QuestionEditor::closed, m_frame7, &QWidget::show);
     }
     return m_questions;
 }
@@ -327,6 +328,7 @@ void Frm1::HidePanels()
         if (frame)
             frame->hide();
     }
+    m_frame7->show();
     if (QPushButton *b = button("Command1"))
         b->setEnabled(true);
     if (m_adodc2 && m_adodc2->HasRows())
@@ -471,6 +473,9 @@ void Frm1::OpenQuestionEditor()
 {
     HidePanels();
     Questions()->Open();
+    // The editor's place covers most of the button column: the column steps aside
+    // until the editor closes, and the editor's Cancel is the way back.
+    m_frame7->hide();
 }
 
 void Frm1::ApplyChosenSkin(const QString &skin)

@@ -26,8 +26,9 @@ LogoChoice::LogoChoice(AppContext &ctx, QWidget *settingsFrame, QLabel *picture2
     m_image1 = new QLabel(settingsFrame);
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setAlignment(Qt::AlignCenter);
-    // Below the clinic panel when that covers the upper part of this one.
-    PlaceTwips(m_image1, 180, 2085, 1200, 705);
+    // Below the clinic panel when that covers the upper part of this one, and a
+    // gap above the exit button below.
+    PlaceTwips(m_image1, 180, 2085, 1200, 645);
 }
 
 QWidget *LogoChoice::Owner() const

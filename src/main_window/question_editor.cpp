@@ -83,7 +83,10 @@ QuestionEditor::QuestionEditor(AppContext &ctx, QWidget *parent)
     connect(previous, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(next, &QPushButton::clicked, this, [this] { Step(+1); });
     connect(save, &QPushButton::clicked, this, &QuestionEditor::Save);
-    connect(cancel, &QPushButton::clicked, frame, &QWidget::hide);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        hide();
+        emit closed();
+    });
 }
 
 void QuestionEditor::BindBoxes(DataControl *adodc12)

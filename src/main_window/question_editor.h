@@ -24,6 +24,10 @@ public:
     QLineEdit *Text21() const { return m_text21; }
     QList<QPlainTextEdit *> Text18() const { return m_text18; }
 
+signals:
+    // Cancel closed the panel.
+    void closed();
+
 private:
     // Every change of the item number: filters Adodc12 on it and keeps it in 1 … 21.
     void Text21_Change();

@@ -178,7 +178,7 @@ void TestBackupCopy::failuresAreReported()
     QVERIFY(!CopyBackupFile(p.ctx(), nullptr, dir.filePath(source), target));
     QCOMPARE(p.dialogs.shown.size(), 1);
     const ShownDialog &d = p.dialogs.shown.first();
-    QCOMPARE(d.text, kCopyFailed + "\r\n" + description);
+    QCOMPARE(d.text, kCopyFailed + "\r\n" + SystemDescription(description.toLatin1().constData()));
     QCOMPARE(d.title, QStringLiteral("Talvex V:"));
     QCOMPARE(d.icon, MsgIcon::Critical);
     QCOMPARE(d.buttons, MsgButtons::Ok);
@@ -205,7 +205,7 @@ void TestBackupCopy::fullDiskLeavesNoPartFile()
     for (const QString &target : {disk.path() + "/new.mdbB", earlier}) {
         p.dialogs.clear();
         QVERIFY(!CopyBackupFile(p.ctx(), nullptr, source, target));
-        QCOMPARE(p.dialogs.messageTexts(), QStringList{kCopyFailed + "\r\nNo space left on device"});
+        QCOMPARE(p.dialogs.messageTexts(), QStringList{kCopyFailed + "\r\n" + SystemDescription("No space left on device")});
         // No part file pretends to be a backup, and the earlier backup is whole.
         QCOMPARE(FolderNames(disk.path()), QStringList{"earlier.mdbB"});
         QCOMPARE(FileBytes(earlier), earlierBytes);

@@ -3,6 +3,7 @@
 #include "ui_driver.h"
 #include "backup/frmbackup.h"
 #include "backup/frmbackup_texts.h"
+#include "core/database.h"
 #include "core/skin_files.h"
 #include "test_main.h"
 #include "gui/window_registry.h"
@@ -19,6 +20,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using UiDriver::Click;
 using UiDriver::Type;
@@ -95,9 +102,60 @@ enum Refusal {
     RestoreWhileReading,
 };
 
+// Backups that must never replace the database.
+enum class BadSource {
+    CutShort,          // the last 1000 bytes missing, not at a page boundary
+    PageOfZeros,       // one page in the middle overwritten by zeros
+    MissingField,      // a database of the program's tables without the answer field "21"
+    DevNull,
+    DevZero,
+    LinkToDevNull,
+    NamedPipe,
+    Folder,
+};
+
+// Opens the named pipe for writing after a while and closes it again: a restore
+// that waits for a writer gets an empty pipe then, instead of waiting for ever.
+class PipeWatchdog {
+public:
+    explicit PipeWatchdog(const QString &pipe)
+        : m_thread([this, path = QFile::encodeName(pipe)] {
+              for (int i = 0; i < 300 && !m_stop; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              if (m_stop)
+                  return;
+              const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0) {
+                  m_unblocked = true;
+                  ::close(fd);
+              }
+          })
+    {
+    }
+    ~PipeWatchdog()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool unblocked() const { return m_unblocked; }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_unblocked{false};
+    std::thread m_thread;
+};
+
+// Overwrites `size` bytes at `offset` of a file with zeros.
+bool ZeroBytes(const QString &path, qint64 offset, qint64 size)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.seek(offset) && f.write(QByteArray(int(size), '\0')) == size;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Refusal)
+Q_DECLARE_METATYPE(BadSource)
 
 class TestFrmbackup : public QObject {
     Q_OBJECT
@@ -114,6 +172,10 @@ private slots:
     void overwriteAlwaysAsks();
     void restoreReplacesDatabaseExactly();
     void restoreOnFullDiskLeavesDatabase();
+    void damagedOrSpecialSourcesAreRefused_data();
+    void damagedOrSpecialSourcesAreRefused();
+    void restoreKeepsReplacedDatabaseInBack();
+    void restoreRefusedWhenNothingCanBeKept();
     void copyKeepsWindowBusyAndWritersOut();
     void waysOutEndProgram_data();
     void waysOutEndProgram();
@@ -285,7 +347,7 @@ void TestFrmbackup::refusalsAndFailuresKeepWindowAndFiles()
     const QList<ShownDialog> &shown = p.dialogs.shown;
     QVERIFY(!shown.isEmpty());
     const ShownDialog &last = shown.last();
-    const QString copyFailed = FrmbackupTexts::CopyFailed() + "\r\nNo such file or directory";
+    const QString copyFailed = FrmbackupTexts::CopyFailed() + "\r\n" + SystemDescription("No such file or directory");
     switch (refusal) {
     case BackupEmpty:
         CheckShown(last, "لطفا مسير تهيه نسخه پشتيبان را وارد کنيد", kError, MsgButtons::Ok, MsgIcon::Exclamation, true);
@@ -433,12 +495,181 @@ void TestFrmbackup::restoreOnFullDiskLeavesDatabase()
     Frmbackup *w = Frmbackup::ShowBackupWindow(ctx);
     Type(w, "Text2", backup);
     Click(w, "VisualButtonEx3");
-    CheckShown(p.dialogs.shown.last(), FrmbackupTexts::CopyFailed() + "\r\nNo space left on device", kTitle,
+    CheckShown(p.dialogs.shown.last(), FrmbackupTexts::CopyFailed() + "\r\n" + SystemDescription("No space left on device"), kTitle,
                MsgButtons::Ok, MsgIcon::Critical, true);
     QCOMPARE(p.shell.endCount, 0);
     QCOMPARE(FileBytes(disk.path() + "/DBTX.mdb"), database);
     QCOMPARE(FolderNames(disk.path()), before);
     ctx.windows().unloadAll();
+}
+
+void TestFrmbackup::damagedOrSpecialSourcesAreRefused_data()
+{
+    QTest::addColumn<BadSource>("kind");
+    QTest::newRow("cut short by 1000 bytes") << BadSource::CutShort;
+    QTest::newRow("a page of zeros") << BadSource::PageOfZeros;
+    QTest::newRow("a field missing") << BadSource::MissingField;
+    QTest::newRow("/dev/null") << BadSource::DevNull;
+    QTest::newRow("/dev/zero") << BadSource::DevZero;
+    QTest::newRow("a link to /dev/null") << BadSource::LinkToDevNull;
+    QTest::newRow("a named pipe") << BadSource::NamedPipe;
+    QTest::newRow("a folder") << BadSource::Folder;
+}
+
+void TestFrmbackup::damagedOrSpecialSourcesAreRefused()
+{
+    QFETCH(BadSource, kind);
+    TestProgram p;
+    // A backup of 300 subjects, then the database that is in use now.
+    QVERIFY(p.addManySubjects(300, 1000));
+    const QString good = p.folder() + "/Back/good.mdbB";
+    QVERIFY(QFile::copy(p.mainDatabase(), good));
+    QVERIFY(p.addSubjects({"9000"}));
+    const QString scratch = p.folder() + "/Back/scratch";
+    QVERIFY(QDir().mkpath(scratch));
+
+    QString source;
+    switch (kind) {
+    case BadSource::CutShort: {
+        source = p.folder() + "/Back/short.mdbB";
+        QByteArray bytes = FileBytes(good);
+        bytes.chop(1000);
+        QVERIFY(WriteBytes(source, bytes));
+        break;
+    }
+    case BadSource::PageOfZeros: {
+        source = p.folder() + "/Back/zeros.mdbB";
+        QVERIFY(QFile::copy(good, source));
+        const qint64 pageSize = p.scalar(source, "PRAGMA page_size").toLongLong();
+        const qint64 pages = p.scalar(source, "PRAGMA page_count").toLongLong();
+        QVERIFY(pages > 10);
+        QVERIFY(ZeroBytes(source, pageSize * (pages / 2), pageSize));
+        break;
+    }
+    case BadSource::MissingField:
+        source = p.folder() + "/Back/fewer.mdbB";
+        QVERIFY(QFile::copy(good, source));
+        QVERIFY(p.exec(source, "ALTER TABLE Answer DROP COLUMN \"21\""));
+        break;
+    case BadSource::DevNull: source = "/dev/null"; break;
+    case BadSource::DevZero: source = "/dev/zero"; break;
+    case BadSource::LinkToDevNull:
+        source = scratch + "/null.mdbB";
+        QVERIFY(QFile::link("/dev/null", source));
+        break;
+    case BadSource::NamedPipe:
+        source = scratch + "/pipe.mdbB";
+        QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+        break;
+    case BadSource::Folder: source = scratch; break;
+    }
+    if (!QFileInfo(source).exists() && !QFileInfo(source).isSymLink())
+        QSKIP("this machine has no such device");
+    // The table names of a damaged backup still read well: only a full check finds it.
+    if (kind == BadSource::CutShort || kind == BadSource::PageOfZeros)
+        QCOMPARE(Database::CheckFile(source, {"IDE", "Answer", "QUS"}), QString());
+
+    const QByteArray database = FileBytes(p.mainDatabase());
+    const QStringList backFolder = FolderNames(p.folder() + "/Back");
+    const QStringList programFolder = FolderNames(p.folder());
+    Frmbackup *w = Open(p);
+    QVERIFY(w);
+    Type(w, "Text2", source);
+    {
+        std::unique_ptr<PipeWatchdog> watchdog;
+        if (kind == BadSource::NamedPipe)
+            watchdog = std::make_unique<PipeWatchdog>(source);
+        Click(w, "VisualButtonEx3");
+        if (watchdog)
+            QVERIFY2(!watchdog->unblocked(), "the restore waited for a writer on the pipe");
+    }
+    QCOMPARE(p.dialogs.messageTexts(),
+             (QStringList{FrmbackupTexts::RestoreQuestion(), FrmbackupTexts::NotAProgramDatabase(source)}));
+    CheckShown(p.dialogs.shown.last(), FrmbackupTexts::NotAProgramDatabase(source), kTitle, MsgButtons::Ok,
+               MsgIcon::Critical, true);
+    // Nothing replaced, nothing kept, no temporary file left, the window still open.
+    QCOMPARE(p.shell.endCount, 0);
+    QCOMPARE(FileBytes(p.mainDatabase()), database);
+    QCOMPARE(FolderNames(p.folder() + "/Back"), backFolder);
+    QCOMPARE(FolderNames(p.folder()), programFolder);
+    QVERIFY(w->isVisible());
+    for (const char *button : {"b1", "b2", "VisualButtonEx2", "VisualButtonEx3", "Command1", "Command3"})
+        QVERIFY2(Named<QPushButton>(w, button)->isEnabled(), button);
+    QCOMPARE(p.scalar(p.mainDatabase(), "SELECT count(*) FROM IDE").toInt(), 301);
+}
+
+void TestFrmbackup::restoreKeepsReplacedDatabaseInBack()
+{
+    TestProgram p;
+    Frmbackup *w = Open(p);
+    QVERIFY(w);
+    // The backup to restore carries the very name the window proposes now: the
+    // database it replaces is kept beside it, under the next free name.
+    const QString proposed = p.folder() + "/Back/" + w->ProposedName();
+    QVERIFY(p.addSubjects({"1", "2"}));
+    QVERIFY(QFile::copy(p.mainDatabase(), proposed));
+    const QByteArray backupBytes = FileBytes(proposed);
+    QVERIFY(p.addManySubjects(50, 100));
+    const QByteArray replaced = FileBytes(p.mainDatabase());
+    const QStringList programFolder = FolderNames(p.folder());
+
+    p.dialogs.nextFileNames << proposed;
+    Click(w, "b2");
+    Click(w, "VisualButtonEx3");
+    QCOMPARE(p.dialogs.messageTexts(), (QStringList{FrmbackupTexts::RestoreQuestion(), FrmbackupTexts::RestoreDone()}));
+    QCOMPARE(p.shell.endCount, 1);
+    QCOMPARE(FileBytes(p.mainDatabase()), backupBytes);
+    QCOMPARE(FolderNames(p.folder()), programFolder);
+
+    const QString name = w->ProposedName();
+    const QString kept = name.left(name.size() - 5) + "-2.mdbB";
+    QCOMPARE(kept, "Haldendepression" + FrmbackupTexts::NameDateWord() + "1403.1.1" +
+                       FrmbackupTexts::NameHourWord() + "9.05)-2.mdbB");
+    QStringList back{name, kept};
+    back.sort();
+    QCOMPARE(FolderNames(p.folder() + "/Back"), back);
+    QCOMPARE(FileBytes(proposed), backupBytes);
+    QCOMPARE(FileBytes(p.folder() + "/Back/" + kept), replaced);
+    QCOMPARE(p.scalar(p.mainDatabase(), "SELECT count(*) FROM IDE").toInt(), 2);
+    QCOMPARE(p.scalar(p.folder() + "/Back/" + kept, "SELECT count(*) FROM IDE").toInt(), 52);
+
+    // The wrong choice undone: the kept database restored, and again kept is what was there.
+    p.ctx().windows().unloadAll();
+    p.shell.endCount = 0;
+    p.dialogs.clear();
+    p.clock.time = QTime(10, 30);
+    w = Open(p);
+    QVERIFY(w);
+    Type(w, "Text2", p.folder() + "/Back/" + kept);
+    Click(w, "VisualButtonEx3");
+    QCOMPARE(p.dialogs.messageTexts().last(), FrmbackupTexts::RestoreDone());
+    QCOMPARE(FileBytes(p.mainDatabase()), replaced);
+    QCOMPARE(FileBytes(p.folder() + "/Back/" + w->ProposedName()), backupBytes);
+    QCOMPARE(FolderNames(p.folder() + "/Back").size(), 3);
+}
+
+void TestFrmbackup::restoreRefusedWhenNothingCanBeKept()
+{
+    TestProgram p;
+    QVERIFY(p.addSubjects({"1"}));
+    const QString backup = p.folder() + "/old.mdbB";
+    QVERIFY(QFile::copy(p.mainDatabase(), backup));
+    QVERIFY(p.addSubjects({"2"}));
+    // Back/ is a file here, so the database in use could not be kept.
+    QVERIFY(QDir(p.folder() + "/Back").removeRecursively());
+    QVERIFY(WriteBytes(p.folder() + "/Back", "not a folder"));
+    const QByteArray database = FileBytes(p.mainDatabase());
+    const QStringList programFolder = FolderNames(p.folder());
+    Frmbackup *w = Open(p);
+    QVERIFY(w);
+    Type(w, "Text2", backup);
+    Click(w, "VisualButtonEx3");
+    CheckShown(p.dialogs.shown.last(),
+               FrmbackupTexts::CopyFailed() + "\r\n" + FrmbackupTexts::BackFolderNotMade(p.folder() + "/Back"), kTitle,
+               MsgButtons::Ok, MsgIcon::Critical, true);
+    QCOMPARE(p.shell.endCount, 0);
+    QCOMPARE(FileBytes(p.mainDatabase()), database);
+    QCOMPARE(FolderNames(p.folder()), programFolder);
 }
 
 void TestFrmbackup::copyKeepsWindowBusyAndWritersOut()

@@ -50,6 +50,31 @@ QStringList FolderListing(const QString &folder)
     return entries;
 }
 
+// The visible controls of the main window (named widgets of ours, not Qt's own
+// parts of a control) that overlap another one, as "a / b"; a control inside
+// another does not count.
+QStringList OverlappingControls(Frm1 *frm)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : frm->findChildren<QWidget *>()) {
+        if (w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            controls << w;
+    }
+    const auto place = [frm](QWidget *w) { return QRect(w->mapTo(frm, QPoint(0, 0)), w->size()); };
+    QStringList overlaps;
+    for (int i = 0; i < controls.size(); ++i) {
+        for (int j = i + 1; j < controls.size(); ++j) {
+            QWidget *a = controls[i];
+            QWidget *b = controls[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            if (place(a).intersects(place(b)))
+                overlaps << a->objectName() + " / " + b->objectName();
+        }
+    }
+    return overlaps;
+}
+
 }  // namespace
 
 class TestFrm1 : public QObject {
@@ -66,6 +91,10 @@ private slots:
     void unusableDatabaseEndsCleanly_data();
     void unusableDatabaseEndsCleanly();
     void hintBarHiddenOverBackground();
+    void noControlsOverlap_data();
+    void noControlsOverlap();
+    void buttonColumnStepsAsideForQuestionEditor();
+    void logoPreviewKeepsGapToExitButton();
 };
 
 void TestFrm1::loadFillsCaptionsFromTheme()
@@ -293,6 +322,75 @@ void TestFrm1::hintBarHiddenOverBackground()
     QApplication::sendEvent(frm, &move);
     QVERIFY(!hint->isVisible());
     QCOMPARE(hint->text(), QString());
+    p.ctx().windows().unload(frm);
+}
+
+void TestFrm1::noControlsOverlap_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("at load") << QStringList();
+    QTest::newRow("question editor") << QStringList{"Command9", "Cmndedit"};
+    QTest::newRow("question editor, next item") << QStringList{"Command9", "Cmndedit", "Command14"};
+    QTest::newRow("question editor closed") << QStringList{"Command9", "Cmndedit", "Command15"};
+    QTest::newRow("registration") << QStringList{"Command1"};
+    QTest::newRow("settings") << QStringList{"Command9"};
+}
+
+void TestFrm1::noControlsOverlap()
+{
+    QFETCH(QStringList, clicks);
+    TestProgram p;
+    Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
+    QVERIFY(QTest::qWaitForWindowExposed(frm));
+    for (const QString &name : clicks)
+        QVERIFY(Click(frm, name.toLatin1().constData()));
+    QCOMPARE(OverlappingControls(frm), QStringList());
+    p.ctx().windows().unload(frm);
+}
+
+void TestFrm1::buttonColumnStepsAsideForQuestionEditor()
+{
+    TestProgram p;
+    Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
+    QVERIFY(QTest::qWaitForWindowExposed(frm));
+    QFrame *column = Named<QFrame>(frm, "Frame7");
+    Click(frm, "Command9");
+    Click(frm, "Cmndedit");
+    QVERIFY(Visible(frm, "Frame1"));
+    QVERIFY(!column->isVisible());
+    // Cancel brings the column back, and with it every way on.
+    Click(frm, "Command15");
+    QVERIFY(!Visible(frm, "Frame1"));
+    QVERIFY(column->isVisible());
+    // So does anything else that closes the panels, such as the window's closing steps.
+    Click(frm, "Command9");
+    Click(frm, "Cmndedit");
+    QVERIFY(!column->isVisible());
+    frm->HidePanels();
+    QVERIFY(column->isVisible());
+    Click(frm, "Command1");
+    QCOMPARE(VisiblePanels(frm), QStringList{"Frame10"});
+    QVERIFY(column->isVisible());
+    p.ctx().windows().unload(frm);
+}
+
+void TestFrm1::logoPreviewKeepsGapToExitButton()
+{
+    TestProgram p;
+    Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
+    QVERIFY(QTest::qWaitForWindowExposed(frm));
+    Click(frm, "Command9");
+    QWidget *image = Named<QWidget>(frm, "Image1");
+    QWidget *exit = Named<QWidget>(frm, "Command69");
+    QVERIFY(image && exit);
+    QCOMPARE(image->parentWidget(), exit->parentWidget());
+    const int gap = exit->geometry().top() - image->geometry().bottom() - 1;
+    QVERIFY2(gap >= 8, qPrintable(QString("gap of %1 px").arg(gap)));
+    // Still below the clinic panel, which covers the upper part of the settings panel.
+    Click(frm, "Command67");
+    QWidget *clinic = Named<QWidget>(frm, "Frame9");
+    QVERIFY(clinic->isVisible());
+    QVERIFY(!QRect(image->mapTo(frm, QPoint(0, 0)), image->size()).intersects(clinic->geometry()));
     p.ctx().windows().unload(frm);
 }
 

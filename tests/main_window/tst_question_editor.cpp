@@ -136,6 +136,11 @@ void TestQuestionEditor::typedNumbers_data()
     QTest::newRow("a number, then letters") << "5x" << "5";
     QTest::newRow("minus, then 4: each key is corrected") << "-4" << "14";
     QTest::newRow("huge") << "99999999999999999999999" << "21";
+    QTest::newRow("Persian 12") << "۱۲" << "12";
+    QTest::newRow("Persian 7") << "۷" << "7";
+    QTest::newRow("Arabic-Indic 16") << "١٦" << "16";
+    QTest::newRow("Persian 30") << "۳۰" << "21";
+    QTest::newRow("Persian 0") << "۰" << "1";
 }
 
 void TestQuestionEditor::typedNumbers()

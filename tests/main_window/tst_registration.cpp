@@ -87,6 +87,7 @@ private slots:
     void proposal();
     void proposalLostAfterLeavingThroughAnotherButton();
     void ageBoxTakesTwoDigitsOnly();
+    void ageBoxStoresPersianDigitsAsAscii();
     void cancelDropsTheRow();
     void failedWriteKeepsNeitherRowAndThePanel();
 };
@@ -311,8 +312,10 @@ void TestRegistrationPanel::proposal_data()
     QTest::newRow("A12 last") << QStringList{"5", "A12"} << "1";
     QTest::newRow("12b last") << QStringList{"12b"} << "13";
     QTest::newRow("run of taken numbers") << QStringList{"3", "4", "5", "6", "2"} << "7";
-    QTest::newRow("huge number") << QStringList{"99999999999999999999"} << "9223372036854775807";
-    QTest::newRow("largest number taken") << QStringList{"9223372036854775807"} << "";
+    QTest::newRow("decimal code") << QStringList{"12.5"} << "13.5";
+    QTest::newRow("17 digits") << QStringList{"12345678901234567"} << "12345678901234568";
+    QTest::newRow("20 digits") << QStringList{"99999999999999999999"} << "100000000000000000000";
+    QTest::newRow("past the largest 64-bit number") << QStringList{"9223372036854775807"} << "9223372036854775808";
 }
 
 void TestRegistrationPanel::proposal()
@@ -362,6 +365,23 @@ void TestRegistrationPanel::ageBoxTakesTwoDigitsOnly()
     QTest::keyClick(age, Qt::Key_Return);
     QCOMPARE(age->text(), QStringLiteral("1"));
     QCOMPARE(p.dialogs.shown.size(), 4);
+}
+
+void TestRegistrationPanel::ageBoxStoresPersianDigitsAsAscii()
+{
+    TestProgram p;
+    Panel panel(p);
+    panel.open();
+    panel.fill(8, QStringLiteral("7"));
+    QLineEdit *age = panel.box("Text5");
+    age->selectAll();
+    TypeText(age, QStringLiteral("۴۲۱"));  // a third digit does not fit
+    QCOMPARE(age->text(), QStringLiteral("42"));
+    QVERIFY(p.dialogs.noticeTexts().isEmpty());
+    QCOMPARE(p.dialogs.beeps(), 0);
+    panel.save();
+    QVERIFY(!panel.isOpen());
+    QCOMPARE(p.scalar(p.mainDatabase(), "SELECT Sen FROM IDE WHERE Code = '7'").toString(), QStringLiteral("42"));
 }
 
 void TestRegistrationPanel::cancelDropsTheRow()

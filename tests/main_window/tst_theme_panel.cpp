@@ -90,6 +90,9 @@ void TestThemePanel::typedNumbersAreCorrected_data()
     QTest::newRow("minus, then 3: each key is corrected") << "-3" << "13";
     QTest::newRow("not a number") << "abc" << "1";
     QTest::newRow("huge") << "99999999999999999999999" << "48";
+    QTest::newRow("Persian 12") << "۱۲" << "12";
+    QTest::newRow("Arabic-Indic 31") << "٣١" << "31";
+    QTest::newRow("Persian 60") << "۶۰" << "48";
 }
 
 void TestThemePanel::typedNumbersAreCorrected()
@@ -100,7 +103,7 @@ void TestThemePanel::typedNumbersAreCorrected()
     Frm1 *frm = OpenThemePanel(p);
     QLineEdit *box = Named<QLineEdit>(frm, "Txtthema");
     box->selectAll();
-    QTest::keyClicks(box, typed);
+    TypeText(box, typed);
     QCOMPARE(box->text(), expected);
     QCOMPARE(p.skinTxt(), expected.toUtf8() + "\r\n");
     QCOMPARE(frm->currentSkin(), expected);

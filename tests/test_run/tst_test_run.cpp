@@ -276,6 +276,12 @@ void TestTestRun::navigation_data()
     QTest::newRow("pasted 99") << QStringList{"paste:99"} << "21" << 21 << QStringList{end};
     QTest::newRow("letter key") << QStringList{"type:4", "key:a"} << "4" << 4
                                 << QStringList{FrmTestTexts::DigitsOnly()};
+    // A Persian keyboard types Persian digits; the box holds the ASCII digits.
+    QTest::newRow("Persian 7") << QStringList{"type:۷"} << "7" << 7 << QStringList();
+    QTest::newRow("Persian 7, then next") << QStringList{"type:۷", "next"} << "8" << 8 << QStringList();
+    QTest::newRow("Persian 12") << QStringList{"type:۱۲"} << "12" << 12 << QStringList();
+    QTest::newRow("Arabic-Indic 19") << QStringList{"type:١٩"} << "19" << 19 << QStringList();
+    QTest::newRow("Persian 30") << QStringList{"type:۳۰"} << "21" << 21 << QStringList{end};
 }
 
 void TestTestRun::navigation()
@@ -295,7 +301,7 @@ void TestTestRun::navigation()
             Click(t, "CmdNext");
         } else if (step.startsWith("type:")) {
             text6->selectAll();
-            QTest::keyClicks(text6, arg);
+            TypeText(text6, arg);
         } else if (step == "clear") {
             text6->selectAll();
             QTest::keyClick(text6, Qt::Key_Backspace);
