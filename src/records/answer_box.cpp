@@ -1,5 +1,7 @@
 #include "records/answer_box.h"
 
+#include "core/leading_number.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -10,10 +12,9 @@
 
 int AnswerDigit(QChar c)
 {
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '3')
-        return u - '0';
-    return -1;
+    // Persian and Arabic-Indic digits count as the digits they are.
+    const int digit = DigitValue(c);
+    return digit >= 0 && digit <= 3 ? digit : -1;
 }
 
 bool IsAnswerText(const QString &text)
@@ -47,7 +48,7 @@ void AnswerBox::pasteChecked(QClipboard::Mode mode)
         m_refused();
         return;
     }
-    insert(text);
+    insert(QString::number(AnswerDigit(text.at(0))));
 }
 
 QMenu *AnswerBox::createCheckedContextMenu()
@@ -78,6 +79,15 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
     if (!AnswerKeyPasses(*event)) {
         m_refused();
         event->accept();
+        return;
+    }
+    // A Persian digit is stored as the ASCII one, as every other answer is.
+    const QString text = event->text();
+    if (IsAnswerText(text) && text.at(0).unicode() > 0x7f) {
+        const int digit = AnswerDigit(text.at(0));
+        QKeyEvent ascii(event->type(), Qt::Key_0 + digit, event->modifiers(), QString::number(digit));
+        QLineEdit::keyPressEvent(&ascii);
+        event->setAccepted(ascii.isAccepted());
         return;
     }
     QLineEdit::keyPressEvent(event);

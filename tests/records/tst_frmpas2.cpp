@@ -87,6 +87,7 @@ private slots:
     void backspaceClearsTheStoredAnswer();
     void refusedKeys_data();
     void refusedKeys();
+    void persianDigitsAreStoredAsAscii();
     void pastedText_data();
     void pastedText();
     void missingAnswerRowIsMade_data();
@@ -362,6 +363,7 @@ void TestFrmpas2::refusedKeys_data()
     QTest::newRow("blank") << int(Qt::Key_Space) << " ";
     QTest::newRow("Enter") << int(Qt::Key_Return) << "\r";
     QTest::newRow("Persian letter") << int(Qt::Key_unknown) << "ب";
+    QTest::newRow("Persian 4") << int(Qt::Key_unknown) << "۴";
 }
 
 void TestFrmpas2::refusedKeys()
@@ -379,6 +381,20 @@ void TestFrmpas2::refusedKeys()
     QCOMPARE(w->focusWidget(), entry);
     QCOMPARE(w->EntryState(), QStringLiteral("4"));
     QVERIFY(w->isVisible());
+}
+
+void TestFrmpas2::persianDigitsAreStoredAsAscii()
+{
+    Frmpas2 *w = Open();
+    Select(w, "12");
+    TypeText(Entry(w, 1), QStringLiteral("۳"));  // Persian three
+    TypeText(Entry(w, 2), QStringLiteral("٠"));  // Arabic-Indic zero
+    QCOMPARE(Entry(w, 1)->text(), QStringLiteral("3"));
+    QCOMPARE(Entry(w, 2)->text(), QStringLiteral("0"));
+    QCOMPARE(w->Adodc2()->text("1"), QStringLiteral("3"));
+    QCOMPARE(w->Adodc2()->text("2"), QStringLiteral("0"));
+    QCOMPARE(w->focusWidget(), Entry(w, 3));
+    QCOMPARE(m_p->dialogs.beeps(), 0);
 }
 
 void TestFrmpas2::pastedText_data()
