@@ -170,6 +170,11 @@ Report::Design DR1::Design()
         item.foreColor = kNavy;
     }
     detail.add(Report::Image(QStringLiteral("Image2"), QRect(378, 2898, 10035, 8952)));
+    // The item 9 warning, when the window fills it: one red line under the identity
+    // rows, over the white top of the chart's picture.
+    Report::Item &safety = detail.add(Report::Label(QStringLiteral("LblSafety"), QRect(378, 2800, 10035, 300),
+                                                    QString(), TextFont{Face::Text, 10, true}, kRight));
+    safety.foreColor = Rgb{192, 0, 0};
 
     Report::Section &pageFooter = d.section(SectionRole::PageFooter);
     pageFooter.height = 1449;

@@ -74,3 +74,9 @@ void ChartItem::setBorderWidth(int width)
     m_borderWidth = width;
     touch();
 }
+
+void ChartItem::setBorderColor(const QColor &color)
+{
+    m_borderColor = color;
+    touch();
+}

@@ -14,6 +14,7 @@ class ChartItem : public QObject {
     Q_PROPERTY(QRect twips READ twips NOTIFY changed)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
     Q_PROPERTY(QColor fillColor READ fillColor NOTIFY changed)
+    Q_PROPERTY(QColor borderColor READ borderColor NOTIFY changed)
     Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
 public:
     enum class Kind { Label, Shape, Line };
@@ -48,6 +49,8 @@ public:
     void setFillColor(const QColor &color);
     int borderWidth() const { return m_borderWidth; }
     void setBorderWidth(int width);
+    QColor borderColor() const { return m_borderColor; }
+    void setBorderColor(const QColor &color);
 
 signals:
     void changed();
@@ -65,4 +68,5 @@ private:
     bool m_filled = false;
     QColor m_fillColor = Qt::white;
     int m_borderWidth = 1;
+    QColor m_borderColor = Qt::black;
 };

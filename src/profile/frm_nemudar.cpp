@@ -2,6 +2,7 @@
 
 #include "core/data_control.h"
 #include "core/leading_number.h"
+#include "core/safety_flag.h"
 #include "core/queries.h"
 #include "gui/app_context.h"
 #include "platform/ui_seams.h"
@@ -140,6 +141,9 @@ void FrmNemudar::Form_Activate()
             if (const auto fill = ChartBands::ItemBarColour(width))
                 bar->setFillColor(*fill);
         }
+        m_chart->markSuicidalIdeas(SafetyFlag::SuicidalIdeasScore(answers.at(SafetyFlag::kItem - 1)) > 0);
+        m_safetyWarning =
+            SafetyFlag::Warning(SafetyFlag::SuicidalIdeasScore(answers.at(SafetyFlag::kItem - 1)));
     }
     const double total = LeadingNumber(m_chart->total()->caption());
     ChartItem *totalBar = m_chart->bar(0);
@@ -200,6 +204,7 @@ void FrmNemudar::ShowProfileReport()
     report.setCaption(QStringLiteral("Section3"), QStringLiteral("Label5"), m_print.clinicAddress);
     report.setCaption(section1, QStringLiteral("Label188"), m_print.date);
     report.setCaption(QStringLiteral("Section3"), QStringLiteral("Label10"), m_print.contactBlock);
+    report.setCaption(section1, QStringLiteral("LblSafety"), m_safetyWarning);
     if (!m_print.code.isEmpty())
         report.setPdfFileName(QStringLiteral("profile-%1.pdf").arg(SafeFileName(m_print.code)));
     report.Show(m_ctx, this);

@@ -67,5 +67,7 @@ private:
     QPushButton *m_cmdExit = nullptr;
     std::function<QStringList()> m_answers;
     SubjectPrintValues m_print;
+    // The item 9 warning of the subject shown, for the profile report; "" for none.
+    QString m_safetyWarning;
     QImage m_picture1;
 };

@@ -21,6 +21,9 @@ inline QString WordsModerate() { return QStringLiteral("ميزان افسردگ�
 inline QString WordsSevere() { return QStringLiteral("ميزان افسردگي: شديد"); }
 
 // Names of the 21 items, item 1 first, as the chart labels them.
+// After the name of item 9 when the subject answered it above 0.
+inline QString SafetyMark() { return QStringLiteral(" (!)"); }
+
 inline QStringList ItemNames()
 {
     return {

@@ -1,6 +1,7 @@
 #include "profile/profile_chart.h"
 
 #include "gui/fonts.h"
+#include "core/safety_flag.h"
 #include "profile/chart_bands.h"
 #include "profile/chart_item.h"
 #include "profile/frm_nemudar_texts.h"
@@ -15,6 +16,7 @@ constexpr int kNamesRight = 3480;  // right edge of the item names
 constexpr int kNamesLeft = 1080;
 constexpr int kBarsLeft = 3885;
 constexpr qreal kTwipsPerPoint = 15;  // a screen point at 96 dots per inch
+const QColor kSafetyRed(192, 0, 0);   // the mark of item 9, apart from the chart's own colours
 
 QString Indexed(const char *name, int index)
 {
@@ -108,6 +110,19 @@ ProfileChart::ProfileChart(QObject *parent)
                              FrmNemudarTexts::LblpasokhDesign(), Fonts::Text(12, true), Qt::AlignRight, this));
 }
 
+void ProfileChart::markSuicidalIdeas(bool marked)
+{
+    // The name gets a mark after it and the bar a red outline; the fill colours stay.
+    ChartItem *name = item(QStringLiteral("Label2(%1)").arg(SafetyFlag::kItem - 1));
+    const QString plain = FrmNemudarTexts::ItemNames().value(SafetyFlag::kItem - 1);
+    name->setCaption(marked ? plain + FrmNemudarTexts::SafetyMark() : plain);
+    name->setTextColor(marked ? kSafetyRed : QColor(Qt::black));
+    ChartItem *itemBar = bar(SafetyFlag::kItem);
+    itemBar->setBorderColor(marked ? kSafetyRed : QColor(Qt::black));
+    itemBar->setBorderWidth(marked ? 2 : 1);
+    m_suicidalIdeasMarked = marked;
+}
+
 ChartItem *ProfileChart::add(ChartItem *item)
 {
     m_items << item;
@@ -152,7 +167,7 @@ void PaintShape(QPainter &painter, const ChartItem &item)
     if (item.borderWidth() > 0) {
         // The border lies inside the shape, so a bar ends where its width says.
         const qreal width = item.borderWidth() * kTwipsPerPoint;
-        QPen pen(Qt::black, width);
+        QPen pen(item.borderColor(), width);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);

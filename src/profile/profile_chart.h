@@ -36,6 +36,10 @@ public:
     ChartItem *band() const { return m_band; }                   // LblDep
     ChartItem *unanswered() const { return m_unanswered; }       // Lblpasokh
 
+    // Marks item 9, suicidal ideas, when the subject answered it above 0.
+    void markSuicidalIdeas(bool marked);
+    bool suicidalIdeasMarked() const { return m_suicidalIdeasMarked; }
+
 signals:
     // Some item changed: a painted chart is out of date.
     void changed();
@@ -50,6 +54,7 @@ private:
     ChartItem *m_total = nullptr;
     ChartItem *m_band = nullptr;
     ChartItem *m_unanswered = nullptr;
+    bool m_suicidalIdeasMarked = false;
 };
 
 namespace ChartPainter {

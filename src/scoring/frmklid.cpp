@@ -3,11 +3,14 @@
 #include "core/data_control.h"
 #include "core/leading_number.h"
 #include "core/queries.h"
+#include "core/safety_flag.h"
 #include "core/severity_band.h"
+#include "core/subject_export.h"
 #include "core/subject_rows.h"
 #include "gui/app_context.h"
 #include "gui/bindings.h"
 #include "gui/caption_label.h"
+#include "gui/file_to_write.h"
 #include "gui/fonts.h"
 #include "gui/messages.h"
 #include "gui/skin_apply.h"
@@ -18,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -30,7 +34,7 @@
 namespace {
 
 constexpr int kClientWidth = 10380;
-constexpr int kClientHeight = 6180;
+constexpr int kClientHeight = 6900;
 constexpr int kBoxHeight = 390;
 constexpr int kAnswerBox = 555;
 
@@ -210,6 +214,19 @@ void FrmkLID::BuildResultPanel()
     m_skinLabel3->setFont(verdictFont);
     PlaceTwips(m_skinLabel3, 240, 1080, 9420, 840);
 
+    // The item 9 warning, beside the total: red, in plain words, never a box to click away.
+    m_lblSafety = new QLabel(m_frame3);
+    m_lblSafety->setObjectName(QStringLiteral("LblSafety"));
+    m_lblSafety->setWordWrap(true);
+    m_lblSafety->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_lblSafety->setStyleSheet(QStringLiteral("QLabel { background-color: #b00020; color: #ffffff; "
+                                              "border: 2px solid #5c0010; border-radius: 4px; padding: 2px 6px; }"));
+    QFont safetyFont = m_lblSafety->font();
+    safetyFont.setBold(true);
+    m_lblSafety->setFont(safetyFont);
+    PlaceTwips(m_lblSafety, 240, 240, 5280, 780);
+    m_lblSafety->hide();
+
     m_lblKhali = new QLabel(FrmkLIDTexts::LblKhaliDesign(), m_frame3);
     m_lblKhali->setObjectName(QStringLiteral("LblKhali"));
     m_lblKhali->hide();
@@ -237,6 +254,8 @@ void FrmkLID::BuildButtons()
     auto *command3 = AddButton(this, "Command3", FrmkLIDTexts::Command3(), 3360, top, 2340, height);
     auto *command5 = AddButton(this, "Command5", FrmkLIDTexts::Command5(), 1860, top, 1380, height);
     auto *command4 = AddButton(this, "Command4", FrmkLIDTexts::Command4(), 240, top, 1500, height);
+    auto *cmdExport = AddButton(this, "CmdExport", FrmkLIDTexts::CmdExport(), 240, 5940, 4200, height);
+    connect(cmdExport, &QPushButton::clicked, this, &FrmkLID::CmdExport_Click);
     auto *command2 = AddButton(this, "Command2", FrmkLIDTexts::Command2(), 0, 0, 0, 0);
     command2->hide();
     connect(command1, &QPushButton::clicked, this, &FrmkLID::Command1_Click);
@@ -373,6 +392,36 @@ void FrmkLID::Command1_Click()
     if (!unanswered.isEmpty())
         Messages::InputError(m_ctx, this, FrmkLIDTexts::Unanswered(unanswered));
     Command2_Click();
+    ShowSafetyFlag();
+}
+
+void FrmkLID::ShowSafetyFlag()
+{
+    const QString warning =
+        SafetyFlag::Warning(SafetyFlag::SuicidalIdeasScore(m_txt3[SafetyFlag::kItem - 1]->text()));
+    m_lblSafety->setText(warning);
+    m_lblSafety->setVisible(!warning.isEmpty());
+}
+
+void FrmkLID::CmdExport_Click()
+{
+    FileDialogRequest request;
+    request.title = FrmkLIDTexts::ExportTitle();
+    request.fileName = FrmkLIDTexts::ExportFileName();
+    request.filter = FrmkLIDTexts::ExportFilter();
+    const QString path = ChooseFileToWrite(m_ctx, this, request, QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    bool saved = false;
+    {
+        BusyScope busy(m_ctx.busyPointer());
+        saved = SubjectExport::Save(m_ctx.mainDatabase(), path, &error);
+    }
+    if (saved)
+        ShowTimedNotice(m_ctx, this, FrmkLIDTexts::Exported());
+    else
+        Messages::Show(m_ctx, this, FrmkLIDTexts::ExportFailed(QDir::toNativeSeparators(path), error), MsgIcon::Critical);
 }
 
 QString FrmkLID::CountAndTotal()

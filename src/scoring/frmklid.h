@@ -62,7 +62,11 @@ private:
     void Command5_Click();
     void Command7_Click();
     void Command8_Click();
+    void CmdExport_Click();
     void Text2_Change(const QString &text);
+
+    // Shows the warning for item 9 of the selected subject, or hides it.
+    void ShowSafetyFlag();
 
     // Narrows the answer and identity sets to a code; false when no answer row has it.
     bool ShowSubject(const QString &code);
@@ -93,6 +97,7 @@ private:
     QLineEdit *m_text17 = nullptr;
     QLabel *m_lblKhali = nullptr;
     QLabel *m_skinLabel3 = nullptr;
+    QLabel *m_lblSafety = nullptr;
     QList<QLineEdit *> m_txt3;  // Txt3(1) … Txt3(21)
     QPlainTextEdit *m_text4 = nullptr;
     QLineEdit *m_text13 = nullptr;

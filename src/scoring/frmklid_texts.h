@@ -68,4 +68,15 @@ inline QString SaveFailed(const QString &reason)
 // Why a save found no row to write: the subject has answers but no identity row.
 inline QString NoIdentityRow() { return QStringLiteral("ردیف مشخصات این آزمودنی پیدا نشد"); }
 
+// Export of every subject for research: the button, the file dialog, the outcome.
+inline QString CmdExport() { return QStringLiteral("خروجي اطلاعات براي پژوهش (CSV)"); }
+inline QString ExportTitle() { return QStringLiteral("ذخيره اطلاعات همه آزمودني ها در فايل CSV"); }
+inline QString ExportFilter() { return QStringLiteral("CSV (*.csv)"); }
+inline QString ExportFileName() { return QStringLiteral("talvex-subjects.csv"); }
+inline QString Exported() { return QStringLiteral("اطلاعات همه آزمودني ها در فايل CSV ذخيره شد"); }
+inline QString ExportFailed(const QString &path, const QString &reason)
+{
+    return QStringLiteral("فايل CSV ساخته نشد و چيزي از آن نوشته نشد:\r\n%1\r\n(%2)").arg(path, reason);
+}
+
 }  // namespace FrmkLIDTexts

@@ -10,6 +10,7 @@
 #include "profile/chart_item.h"
 #include "profile/profile_chart.h"
 #include "scoring/frmklid.h"
+#include "core/safety_flag.h"
 #include "test_main.h"
 #include "test_program.h"
 #include "ui_driver.h"
@@ -131,6 +132,7 @@ private slots:
     void printOnOtherPaper();
     void profileReport_data();
     void profileReport();
+    void profileReportWithoutFlagHasNoWarning();
     void chartCaptureIsClientAreaWithoutDecorations();
     void returningToChartRerunsActivation();
 
@@ -673,6 +675,8 @@ void TestPrints::profileReport()
     QVERIFY(picture.item);
     QCOMPARE(picture.item->picture.value<QImage>(), chart->Picture1());
     QCOMPARE(Find(page, "Section1", "Image4").item != nullptr, logoSwitch);
+    // 102 answered item 9, suicidal ideas, with 2: one red line says so.
+    QCOMPARE(Find(page, "Section1", "LblSafety").text, SafetyFlag::Warning(2));
     // The proposed file name carries the subject's code.
     m_p->dialogs.clear();
     QVERIFY(UiDriver::Click(preview, "CmdPdf"));
@@ -680,6 +684,16 @@ void TestPrints::profileReport()
     // The chart's record set was opened anew.
     QVERIFY(chart->Adodc1()->isOpen());
     QCOMPARE(chart->Adodc1()->RecordCount(), 1);
+}
+
+void TestPrints::profileReportWithoutFlagHasNoWarning()
+{
+    QVERIFY(Start());
+    FrmNemudar *chart = OpenChart("103");  // item 9 answered 0
+    QVERIFY(chart);
+    ReportPreview *preview = PrintChart(chart);
+    QVERIFY(preview);
+    QCOMPARE(Find(preview->pages().first(), "Section1", "LblSafety").text, QString());
 }
 
 void TestPrints::chartCaptureIsClientAreaWithoutDecorations()

@@ -5,6 +5,10 @@
 #include "main_window/frm1.h"
 #include "profile/frm_nemudar.h"
 #include "scoring/frmklid.h"
+#include "core/safety_flag.h"
+#include "core/subject_export.h"
+#include "profile/profile_chart.h"
+#include "profile/chart_item.h"
 #include "test_main.h"
 #include "test_program.h"
 #include "ui_driver.h"
@@ -79,6 +83,11 @@ private slots:
     void exitBringsMainWindowBack();
     void helpPanel();
     void escapeDoesNotClose();
+    void suicidalIdeasFlag_data();
+    void suicidalIdeasFlag();
+    void chartMarksSuicidalIdeas();
+    void exportWritesEverySubject();
+    void exportFailureIsReported();
 
 private:
     bool SetAnswers(const QString &code, const QVariantList &answers);
@@ -640,6 +649,119 @@ void TestFrmkLID::escapeDoesNotClose()
     QVERIFY(w);
     QVERIFY(w->isVisible());
     QVERIFY(!m_p->ctx().windows().loaded<Frm1>());
+}
+
+
+void TestFrmkLID::suicidalIdeasFlag_data()
+{
+    QTest::addColumn<QVariant>("item9");
+    QTest::addColumn<int>("score");
+    QTest::newRow("0") << QVariant("0") << 0;
+    QTest::newRow("1") << QVariant("1") << 1;
+    QTest::newRow("3") << QVariant("3") << 3;
+    QTest::newRow("unanswered") << Null() << 0;
+}
+
+void TestFrmkLID::suicidalIdeasFlag()
+{
+    QFETCH(QVariant, item9);
+    QFETCH(int, score);
+    QVERIFY(SetAnswers("13", Answers("1", {{9, item9}})));
+    FrmkLID *w = OpenScoring();
+    QVERIFY(w);
+    QLabel *flag = Named<QLabel>(w, "LblSafety");
+    QVERIFY(flag);
+    QVERIFY(!flag->isVisible());  // nobody selected yet
+    Select(w, QStringLiteral("13"));
+    QCOMPARE(flag->isVisible(), score > 0);
+    QCOMPARE(flag->text(), SafetyFlag::Warning(score));
+    // Beside the total, never a box to click away; nothing stored of it.
+    for (const ShownDialog &d : std::as_const(m_p->dialogs.shown))
+        QVERIFY(!d.text.contains(SafetyFlag::Warning(1).left(10)));
+    QVERIFY(flag->geometry().intersects(Named<QFrame>(w, "Frame3")->rect()));
+    QVERIFY(!flag->geometry().intersects(Named<QLineEdit>(w, "Text2")->geometry()));
+
+    // The next subject without it clears it; one with it shows its own score.
+    QVERIFY(SetAnswers("11", Answers("2", {{9, "0"}})));
+    Select(w, QStringLiteral("11"));
+    QVERIFY(!flag->isVisible());
+    QVERIFY(SetAnswers("11", Answers("2")));
+    Select(w, QStringLiteral("11"));
+    QVERIFY(flag->isVisible());
+    QCOMPARE(flag->text(), SafetyFlag::Warning(2));
+    // An unknown code keeps the subject shown, and its flag.
+    Select(w, QStringLiteral("99"));
+    QCOMPARE(flag->text(), SafetyFlag::Warning(2));
+}
+
+void TestFrmkLID::chartMarksSuicidalIdeas()
+{
+    QVERIFY(SetAnswers("13", Answers("1", {{9, "3"}})));
+    FrmkLID *w = OpenScoring();
+    QVERIFY(w);
+    Select(w, QStringLiteral("13"));
+    FrmNemudar *chart = OpenChart(w);
+    QVERIFY(chart);
+    ChartItem *name = Named<ChartItem>(chart, "Label2(8)");
+    ChartItem *bar = Named<ChartItem>(chart, "Shape1(9)");
+    QVERIFY(name && bar);
+    QCOMPARE(name->caption(), QStringLiteral("Suicidal ideas (!)"));
+    QCOMPARE(name->textColor(), QColor(192, 0, 0));
+    QCOMPARE(bar->borderColor(), QColor(192, 0, 0));
+    // The chart's own colours stay: a bar of 3 is dark grey.
+    QCOMPARE(bar->fillColor(), QColor(128, 128, 128));
+    QCOMPARE(Named<ChartItem>(chart, "Label2(7)")->caption(), QStringLiteral("Self accusations"));
+    QCOMPARE(Named<ChartItem>(chart, "Shape1(8)")->borderColor(), QColor(Qt::black));
+
+    // Back to scoring, a subject without the flag: the chart is plain again.
+    UiDriver::Click(chart, "CmdExit");
+    QTRY_VERIFY(w->isVisible());
+    QVERIFY(SetAnswers("11", Answers("2", {{9, "0"}})));
+    Select(w, QStringLiteral("11"));
+    chart = OpenChart(w);
+    QVERIFY(chart);
+    QCOMPARE(Named<ChartItem>(chart, "Label2(8)")->caption(), QStringLiteral("Suicidal ideas"));
+    QCOMPARE(Named<ChartItem>(chart, "Shape1(9)")->borderColor(), QColor(Qt::black));
+}
+
+void TestFrmkLID::exportWritesEverySubject()
+{
+    FrmkLID *w = OpenScoring();
+    QVERIFY(w);
+    const QString path = m_p->folder() + "/study";
+    m_p->dialogs.nextFileNames.enqueue(path);
+    QVERIFY(UiDriver::Click(w, "CmdExport"));
+    const QList<ShownDialog> asked = m_p->dialogs.ofKind(ShownDialog::SaveFile);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().file.filter, QStringLiteral("CSV (*.csv)"));
+    // The suffix is added; the file holds a header and the three subjects.
+    const QByteArray csv = FileBytes(path + ".csv");
+    QCOMPARE(csv.count("\r\n"), 4);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(m_p->dialogs.noticeTexts().last(), QStringLiteral("اطلاعات همه آزمودني ها در فايل CSV ذخيره شد"));
+    QCOMPARE(m_p->busyPointer.changes, (QList<bool>{true, false}));
+
+    // An existing file is replaced only when the user says so.
+    m_p->dialogs.nextFileNames.enqueue(path + ".csv");
+    m_p->dialogs.nextMessageAnswers.enqueue(MsgAnswer::No);
+    QVERIFY(WriteBytes(path + ".csv", "keep"));
+    QVERIFY(UiDriver::Click(w, "CmdExport"));
+    QCOMPARE(FileBytes(path + ".csv"), QByteArray("keep"));
+}
+
+void TestFrmkLID::exportFailureIsReported()
+{
+    FrmkLID *w = OpenScoring();
+    QVERIFY(w);
+    const QString path = m_p->folder() + "/no-such-folder/study.csv";
+    m_p->dialogs.nextFileNames.enqueue(path);
+    QVERIFY(UiDriver::Click(w, "CmdExport"));
+    const QList<ShownDialog> messages = m_p->dialogs.ofKind(ShownDialog::Message);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().text.startsWith(QStringLiteral("فايل CSV ساخته نشد")));
+    QCOMPARE(messages.first().icon, MsgIcon::Critical);
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(m_p->dialogs.ofKind(ShownDialog::TimedNotice).size(), 0);
 }
 
 TALVEX_REGISTER_TEST(TestFrmkLID);
