@@ -1,7 +1,8 @@
 // A Qt plugin loaded into an unchanged program (QT_QPA_GENERIC_PLUGINS=firstpaintprobe
 // with QT_PLUGIN_PATH naming the folder that holds generic/): when the first top-level
 // window has painted and its picture has been handed to the screen, it prints the
-// monotonic clock and the peak resident memory and ends the process.
+// monotonic clock and the peak resident memory and ends the program's event loop, so
+// the program leaves as it normally does (its single-copy lock file goes with it).
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -42,7 +43,9 @@ public:
                 std::printf("first_paint_ns %lld peak_rss_kb %ld\n",
                             static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, PeakResidentKb());
                 std::fflush(stdout);
-                _exit(0);
+                QCoreApplication::exit(0);
+                // Should the program not leave its loop, it is ended all the same.
+                QTimer::singleShot(5000, [] { _exit(0); });
             });
         }
         return false;
