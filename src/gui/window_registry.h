@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class AppContext;
 
@@ -37,6 +38,21 @@ public:
 
     // Deletes the window later, outside any of its own handlers.
     void unload(QWidget *window);
+
+    // Loads a window, lets `prepare` hand it what it works on (false: it is not
+    // shown), shows it modally and unloads it afterwards, so that every opening
+    // loads it anew. Whether it was shown.
+    template <class W>
+    bool execOnce(const std::function<bool(W &)> &prepare = {})
+    {
+        QPointer<W> window = get<W>();
+        const bool show = !prepare || prepare(*window);
+        if (show && window)
+            window->exec();
+        if (window)
+            unload(window);
+        return show;
+    }
 
     // Closes and deletes every window without running their close handlers.
     void unloadAll();

@@ -86,10 +86,7 @@ void Navigation::ShowAbout(AppContext &ctx)
 
 void About::ShowModal(AppContext &ctx)
 {
-    QPointer<About> about = ctx.windows().get<About>();
-    about->exec();
-    if (about)
-        ctx.windows().unload(about);
+    ctx.windows().execOnce<About>();
 }
 
 void About::BuildControls()

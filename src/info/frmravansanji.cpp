@@ -63,10 +63,7 @@ void Navigation::ShowQuestionnaireIntroduction(AppContext &ctx)
 
 void Frmravansanji::ShowModal(AppContext &ctx)
 {
-    QPointer<Frmravansanji> window = ctx.windows().get<Frmravansanji>();
-    window->exec();
-    if (window)
-        ctx.windows().unload(window);
+    ctx.windows().execOnce<Frmravansanji>();
 }
 
 void Frmravansanji::BuildControls()

@@ -6,12 +6,12 @@
 #include "gui/app_context.h"
 #include "gui/bindings.h"
 #include "gui/caption_label.h"
-#include "gui/fonts.h"
 #include "gui/messages.h"
 #include "gui/navigation.h"
 #include "gui/skin_apply.h"
 #include "platform/twips.h"
 #include "gui/window_registry.h"
+#include "gui/window_setup.h"
 #include "records/frm_code_texts.h"
 #include "records/name_list_model.h"
 #include "records/subject_grid_model.h"
@@ -41,13 +41,7 @@ QString Criterion(const QString &field, const QString &value)
 FrmCode::FrmCode(AppContext &ctx)
     : QDialog(nullptr), m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("FrmCode"));
-    setWindowTitle(FrmCodeTexts::Caption());
-    setLayoutDirection(Qt::RightToLeft);
-    QFont face = font();
-    face.setFamily(Fonts::TextFamily());
-    setFont(face);
-    SetClientSizeTwips(this, 10530, 7650);
+    SetUpWindow(this, QStringLiteral("FrmCode"), FrmCodeTexts::Caption(), 10530, 7650);
     BuildGrid();
     BuildSelectionBoxes();
     BuildDeletionPanel();
@@ -60,27 +54,12 @@ FrmCode::FrmCode(AppContext &ctx)
 
 FrmCode::~FrmCode() = default;
 
-namespace {
-
-// Leaves the window unloaded on every way out.
-struct UnloadWhenDone {
-    AppContext &ctx;
-    QPointer<QWidget> window;
-    ~UnloadWhenDone()
-    {
-        if (window)
-            ctx.windows().unload(window);
-    }
-};
-
-}  // namespace
-
 void Navigation::ShowSubjectLookup(AppContext &ctx, const MainWindowValues &values)
 {
-    FrmCode *lookup = ctx.windows().get<FrmCode>();
-    UnloadWhenDone unload{ctx, lookup};
-    lookup->ApplyCodeTerm(values.codeTerm);
-    lookup->exec();
+    ctx.windows().execOnce<FrmCode>([&](FrmCode &lookup) {
+        lookup.ApplyCodeTerm(values.codeTerm);
+        return true;
+    });
 }
 
 void FrmCode::BuildGrid()

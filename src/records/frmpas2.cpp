@@ -4,11 +4,11 @@
 #include "core/queries.h"
 #include "gui/app_context.h"
 #include "gui/bindings.h"
-#include "gui/fonts.h"
 #include "gui/navigation.h"
 #include "gui/skin_apply.h"
 #include "platform/twips.h"
 #include "gui/window_registry.h"
+#include "gui/window_setup.h"
 #include "records/answer_box.h"
 #include "records/frmpas2_texts.h"
 
@@ -40,13 +40,7 @@ QString Item(int item)
 Frmpas2::Frmpas2(AppContext &ctx)
     : QDialog(nullptr), m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("Frmpas2"));
-    setWindowTitle(Frmpas2Texts::Caption());
-    setLayoutDirection(Qt::RightToLeft);
-    QFont face = font();
-    face.setFamily(Fonts::TextFamily());
-    setFont(face);
-    SetClientSizeTwips(this, 7890, 5010);
+    SetUpWindow(this, QStringLiteral("Frmpas2"), Frmpas2Texts::Caption(), 7890, 5010);
     BuildControls();
     BuildAnswerGrid();
     // Enter belongs to the code box here: no button is pressed by it.
@@ -57,27 +51,12 @@ Frmpas2::Frmpas2(AppContext &ctx)
 
 Frmpas2::~Frmpas2() = default;
 
-namespace {
-
-// Leaves the window unloaded on every way out.
-struct UnloadWhenDone {
-    AppContext &ctx;
-    QPointer<QWidget> window;
-    ~UnloadWhenDone()
-    {
-        if (window)
-            ctx.windows().unload(window);
-    }
-};
-
-}  // namespace
-
 void Navigation::ShowAnswerSheet(AppContext &ctx, const MainWindowValues &values)
 {
-    Frmpas2 *sheet = ctx.windows().get<Frmpas2>();
-    UnloadWhenDone unload{ctx, sheet};
-    sheet->ApplyCodeTerm(values.codeTerm);
-    sheet->exec();
+    ctx.windows().execOnce<Frmpas2>([&](Frmpas2 &sheet) {
+        sheet.ApplyCodeTerm(values.codeTerm);
+        return true;
+    });
 }
 
 void Frmpas2::BuildControls()

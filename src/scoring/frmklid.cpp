@@ -16,6 +16,7 @@
 #include "gui/skin_apply.h"
 #include "platform/twips.h"
 #include "gui/window_registry.h"
+#include "gui/window_setup.h"
 #include "print/report_designs.h"
 #include "scoring/frmklid_texts.h"
 
@@ -79,13 +80,7 @@ QLineEdit *AddHiddenBox(QWidget *parent, const char *name)
 FrmkLID::FrmkLID(AppContext &ctx)
     : QDialog(nullptr), m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("FrmkLID"));
-    setWindowTitle(FrmkLIDTexts::Caption());
-    setLayoutDirection(Qt::RightToLeft);
-    QFont face = font();
-    face.setFamily(Fonts::TextFamily());
-    setFont(face);
-    SetClientSizeTwips(this, kClientWidth, kClientHeight);
+    SetUpWindow(this, QStringLiteral("FrmkLID"), FrmkLIDTexts::Caption(), kClientWidth, kClientHeight);
     BuildIdentityPanel();
     BuildResultPanel();
     BuildButtons();

@@ -4,11 +4,11 @@
 #include "gui/app_context.h"
 #include "gui/navigation.h"
 #include "gui/window_registry.h"
+#include "gui/window_setup.h"
 #include "gui/bindings.h"
 #include "gui/caption_label.h"
 #include "core/data_control.h"
 #include "gui/digit_keys.h"
-#include "gui/fonts.h"
 #include "test_run/frm_test_texts.h"
 #include "core/leading_number.h"
 #include "core/queries.h"
@@ -56,13 +56,7 @@ bool IsItemNumber(const QString &text)
 FrmTest::FrmTest(AppContext &ctx)
     : QDialog(nullptr), m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("FrmTest"));
-    setWindowTitle(FrmTestTexts::Caption());
-    setLayoutDirection(Qt::RightToLeft);
-    QFont face = font();
-    face.setFamily(Fonts::TextFamily());
-    setFont(face);
-    SetClientSizeTwips(this, 11385, 8790);
+    SetUpWindow(this, QStringLiteral("FrmTest"), FrmTestTexts::Caption(), 11385, 8790);
     BuildTitlePage();
     BuildIdentityPanel();
     BuildItemArea();
@@ -71,34 +65,18 @@ FrmTest::FrmTest(AppContext &ctx)
 
 FrmTest::~FrmTest() = default;
 
-namespace {
-
-// Leaves the test window unloaded on every way out of a run.
-struct UnloadWhenDone {
-    AppContext &ctx;
-    QPointer<FrmTest> window;
-    ~UnloadWhenDone()
-    {
-        if (window)
-            ctx.windows().unload(window);
-    }
-};
-
-}  // namespace
-
 bool Navigation::RunTest(AppContext &ctx, const QString &code)
 {
-    FrmTest *test = ctx.windows().get<FrmTest>();
-    UnloadWhenDone unload{ctx, test};
-    test->Adodc2()->Refresh();
-    test->Adodc3()->Refresh();
-    const QString criterion = SubjectRows::CodeCriterion(code);
-    test->Adodc2()->setFilter(criterion);
-    if (!test->Adodc2()->HasRows())
-        return false;
-    test->Adodc3()->setFilter(criterion);
-    test->exec();
-    return true;
+    return ctx.windows().execOnce<FrmTest>([&](FrmTest &test) {
+        test.Adodc2()->Refresh();
+        test.Adodc3()->Refresh();
+        const QString criterion = SubjectRows::CodeCriterion(code);
+        test.Adodc2()->setFilter(criterion);
+        if (!test.Adodc2()->HasRows())
+            return false;
+        test.Adodc3()->setFilter(criterion);
+        return true;
+    });
 }
 
 void FrmTest::BuildTitlePage()

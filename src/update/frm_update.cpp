@@ -3,7 +3,7 @@
 #include "core/leading_number.h"
 #include "core/version.h"
 #include "gui/app_context.h"
-#include "gui/fonts.h"
+#include "gui/window_setup.h"
 #include "gui/messages.h"
 #include "gui/navigation.h"
 #include "gui/skin_apply.h"
@@ -38,12 +38,8 @@ QString TitleText()
 FrmUpdate::FrmUpdate(AppContext &ctx)
     : QDialog(nullptr), m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("FrmUpdate"));
-    setLayoutDirection(Qt::RightToLeft);
-    QFont face = font();
-    face.setFamily(Fonts::TextFamily());
-    setFont(face);
-    SetClientSizeTwips(this, 5025, 3225);
+    // The caption comes with the version text at load.
+    SetUpWindow(this, QStringLiteral("FrmUpdate"), QString(), 5025, 3225);
     BuildControls();
     Load();
 }
@@ -52,10 +48,7 @@ FrmUpdate::~FrmUpdate() = default;
 
 void Navigation::ShowUpdateCheck(AppContext &ctx)
 {
-    QPointer<FrmUpdate> window = ctx.windows().get<FrmUpdate>();
-    window->exec();
-    if (window)
-        ctx.windows().unload(window);
+    ctx.windows().execOnce<FrmUpdate>();
 }
 
 void FrmUpdate::BuildControls()
