@@ -36,14 +36,6 @@ QString WriteLogo(const QString &folder)
     return path;
 }
 
-// Not a test run: a missing button is a null the click below tolerates.
-void Press(QWidget *frm, const char *name)
-{
-    if (auto *button = Named<QPushButton>(frm, name))
-        QTest::mouseClick(button, Qt::LeftButton);
-    QApplication::processEvents();
-}
-
 void Save(QWidget *w, const QString &path)
 {
     QApplication::processEvents();
@@ -73,17 +65,17 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(frm))
         return 1;
 
-    Press(frm, "Command9");
-    Press(frm, "Command65");
+    UiDriver::Press(frm, "Command9");
+    UiDriver::Press(frm, "Command65");
     Save(frm, out + "/settings-panel-logo.png");
 
-    Press(frm, "Command67");
+    UiDriver::Press(frm, "Command67");
     Save(frm, out + "/clinic-panel.png");
 
-    Press(frm, "Command9");
-    Press(frm, "Cmndedit");
+    UiDriver::Press(frm, "Command9");
+    UiDriver::Press(frm, "Cmndedit");
     for (int i = 0; i < 3; ++i)
-        Press(frm, "Command14");
+        UiDriver::Press(frm, "Command14");
     Save(frm, out + "/question-editor.png");
 
     frm->findChild<QPushButton *>("Command15")->click();

@@ -22,18 +22,6 @@
 
 namespace {
 
-bool Click(QWidget *w, const char *name)
-{
-    auto *button = w ? Named<QAbstractButton>(w, name) : nullptr;
-    if (!button || !button->isVisible()) {
-        std::fprintf(stderr, "no button %s\n", name);
-        return false;
-    }
-    QTest::mouseClick(button, Qt::LeftButton);
-    QApplication::processEvents();
-    return true;
-}
-
 ReportPreview *OnlyPreview()
 {
     const QList<ReportPreview *> previews = PrintFixture::OpenPreviews();
@@ -47,7 +35,7 @@ bool SavePdf(TestProgram &p, const QString &path)
         return false;
     QFile::remove(path);
     p.dialogs.nextFileNames.enqueue(path);
-    if (!Click(preview, "CmdPdf") || !QFile::exists(path))
+    if (!UiDriver::Press(preview, "CmdPdf") || !QFile::exists(path))
         return false;
     std::printf("%s: %d page(s)\n", qPrintable(path), preview->pageCount());
     preview->close();
@@ -69,15 +57,15 @@ int main(int argc, char *argv[])
     if (!PrintFixture::SetUpClinic(p, true) || !PrintFixture::AddSubjects(p, PrintFixture::ThreeSubjects()))
         return 1;
     Frm1 *frm = Frm1::ShowMainWindow(p.ctx());
-    if (!Click(frm, "Command3"))
+    if (!UiDriver::Press(frm, "Command3"))
         return 1;
     FrmkLID *scoring = p.ctx().windows().loaded<FrmkLID>();
     for (const char *code : {"101", "102", "103"}) {
         p.dialogs.nextInputs.enqueue(QString::fromLatin1(code));
-        if (!Click(scoring, "Command1"))
+        if (!UiDriver::Press(scoring, "Command1"))
             return 1;
     }
-    if (!Click(scoring, "Command3"))
+    if (!UiDriver::Press(scoring, "Command3"))
         return 1;
     if (ReportPreview *preview = OnlyPreview()) {
         if (!QTest::qWaitForWindowExposed(preview))
@@ -88,10 +76,10 @@ int main(int argc, char *argv[])
         return 1;
 
     p.dialogs.nextInputs.enqueue(QStringLiteral("102"));
-    if (!Click(scoring, "Command1") || !Click(scoring, "Command8"))
+    if (!UiDriver::Press(scoring, "Command1") || !UiDriver::Press(scoring, "Command8"))
         return 1;
     FrmNemudar *chart = p.ctx().windows().loaded<FrmNemudar>();
-    if (!QTest::qWaitForWindowExposed(chart) || !Click(chart, "CmdPrint") ||
+    if (!QTest::qWaitForWindowExposed(chart) || !UiDriver::Press(chart, "CmdPrint") ||
         !SavePdf(p, out + "/report-profile.pdf"))
         return 1;
     p.ctx().windows().unloadAll();

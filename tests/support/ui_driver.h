@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
@@ -77,6 +78,20 @@ inline bool Pick(QObject *window, const char *name, const QString &item)
     UI_DRIVER_REQUIRE(index >= 0, (QByteArray(name) + ": no item " + item.toUtf8()).constData());
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+    return true;
+}
+
+// For the programs that take pictures (not tests): presses the named button and
+// lets the window react; false, and a line on stderr, when it is missing or hidden.
+inline bool Press(QObject *window, const char *name)
+{
+    auto *button = Named<QAbstractButton>(window, name);
+    if (!button || !button->isVisible()) {
+        qWarning("no button %s", name);
+        return false;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
     return true;
 }
 
