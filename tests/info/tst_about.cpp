@@ -305,9 +305,9 @@ void TestAbout::timersRunWithoutHelp()
 void TestAbout::waysOut_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::newRow("Command1") << "Command1";
+    QTest::newRow("Command1") << "click";
     QTest::newRow("Esc") << "Esc";
-    QTest::newRow("Esc on Command1") << "Esc on Command1";
+    QTest::newRow("Esc on Command1") << "Esc on button";
 }
 
 void TestAbout::waysOut()
@@ -315,14 +315,7 @@ void TestAbout::waysOut()
     QFETCH(QString, way);
     TestProgram p;
     const ModalSeen seen = WatchModal([&] { About::ShowModal(p.ctx()); },
-                                      [&](QWidget *w) {
-                                          if (way == "Command1")
-                                              UiDriver::Click(w, "Command1");
-                                          else if (way == "Esc")
-                                              QTest::keyClick(w, Qt::Key_Escape);
-                                          else
-                                              QTest::keyClick(Named<QPushButton>(w, "Command1"), Qt::Key_Escape);
-                                      });
+                                      [&](QWidget *w) { CloseAsUser(w, way, "Command1"); });
     QCOMPARE(seen.name, QStringLiteral("About"));
     QVERIFY(seen.modal);
     QVERIFY(seen.closedByTest);

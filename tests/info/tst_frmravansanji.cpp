@@ -192,9 +192,9 @@ void TestFrmravansanji::artworkDrawnAtAnySize()
 void TestFrmravansanji::waysOut_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::newRow("Command1") << "Command1";
+    QTest::newRow("Command1") << "click";
     QTest::newRow("Esc") << "Esc";
-    QTest::newRow("Esc on Command1") << "Esc on Command1";
+    QTest::newRow("Esc on Command1") << "Esc on button";
 }
 
 void TestFrmravansanji::waysOut()
@@ -202,14 +202,7 @@ void TestFrmravansanji::waysOut()
     QFETCH(QString, way);
     TestProgram p;
     const ModalSeen seen = WatchModal([&] { Frmravansanji::ShowModal(p.ctx()); },
-                                      [&](QWidget *w) {
-                                          if (way == "Command1")
-                                              UiDriver::Click(w, "Command1");
-                                          else if (way == "Esc")
-                                              QTest::keyClick(w, Qt::Key_Escape);
-                                          else
-                                              QTest::keyClick(Named<QPushButton>(w, "Command1"), Qt::Key_Escape);
-                                      });
+                                      [&](QWidget *w) { CloseAsUser(w, way, "Command1"); });
     QCOMPARE(seen.name, QStringLiteral("Frmravansanji"));
     QVERIFY(seen.modal);
     QVERIFY(seen.closedByTest);

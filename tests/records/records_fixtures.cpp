@@ -1,5 +1,7 @@
 #include "records_fixtures.h"
 
+#include "modal_watch.h"
+
 #include "records/subject_grid_model.h"
 
 #include <QDialog>
@@ -46,25 +48,18 @@ int RowCount(TestProgram &p, const QString &table)
 bool OpenModal(QWidget *button, const std::function<QWidget *()> &findWindow,
                const std::function<void(QWidget *)> &inside)
 {
-    bool opened = false;
-    QTimer poll;  // dies with this call, so nothing is left over when no window opens
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *w = findWindow();
-        if (opened || !w || !w->isVisible())
-            return;
-        opened = true;
-        poll.stop();
-        if (inside)
-            inside(w);
-        if (w->isVisible())
-            w->close();
-        if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);  // never leave the test hanging in the modal loop
-    });
-    poll.start();
-    QTest::mouseClick(button, Qt::LeftButton);
-    return opened;
+    const ModalSeen seen = WatchModal([button] { QTest::mouseClick(button, Qt::LeftButton); },
+                                      [&](QWidget *w) {
+                                          if (inside)
+                                              inside(w);
+                                          if (w->isVisible())
+                                              w->close();
+                                          // Never leave the test hanging in the modal loop.
+                                          if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+                                              dialog->done(QDialog::Rejected);
+                                      },
+                                      findWindow);
+    return !seen.name.isEmpty() || !seen.title.isEmpty();
 }
 
 }  // namespace Records

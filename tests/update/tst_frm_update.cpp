@@ -6,6 +6,7 @@
 #include "main_window/frm1.h"
 #include "test_main.h"
 #include "test_program.h"
+#include "modal_watch.h"
 #include "ui_driver.h"
 #include "update/frm_update.h"
 #include "update/frm_update_texts.h"
@@ -288,20 +289,11 @@ void TestFrmUpdate::mainWindowOpensItModally()
     UpdateCheck u;
     Frm1 *frm = Frm1::ShowMainWindow(u.p.ctx());
     QVERIFY(frm);
-    QPointer<FrmUpdate> seen;
-    bool modal = false;
-    QTimer::singleShot(0, frm, [&] {
-        seen = qobject_cast<FrmUpdate *>(QApplication::activeModalWidget());
-        if (!seen)
-            return;
-        modal = seen->isModal();
-        QTest::mouseClick(Named<QPushButton>(seen.data(), "Command2"), Qt::LeftButton);
-    });
-
-    QVERIFY(UiDriver::Click(frm, "Command13"));
-
-    QVERIFY(modal);
-    QTRY_VERIFY(!seen);  // unloaded once closed
+    const ModalSeen seen = WatchModal([&] { UiDriver::Click(frm, "Command13"); },
+                                      [](QWidget *w) { UiDriver::Click(w, "Command2"); });
+    QCOMPARE(seen.name, QStringLiteral("FrmUpdate"));
+    QVERIFY(seen.modal);
+    QVERIFY(seen.closedByTest);
     QVERIFY(frm->isVisible());
     QVERIFY(!u.p.ctx().windows().loaded<FrmUpdate>());
 }
