@@ -1,5 +1,6 @@
 #include "backup/frmbackup.h"
 
+#include "gui/window_setup.h"
 #include "gui/app_context.h"
 #include "gui/navigation.h"
 #include "backup/copy_backup_file.h"
@@ -125,10 +126,7 @@ void Frmbackup::BuildControls()
 
 void Frmbackup::BuildHelpPanel()
 {
-    m_frame1 = new QFrame(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setProperty("panel", true);
-    m_frame1->setFrameShape(QFrame::StyledPanel);
+    m_frame1 = MakePanel(this, QStringLiteral("Frame1"));
     PlaceTwips(m_frame1, 90, 90, 7950, 2820);
 
     m_text4 = new QPlainTextEdit(m_frame1);

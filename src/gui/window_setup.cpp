@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QFrame>
 #include <QWidget>
 
 void SetUpWindow(QWidget *window, const QString &name, const QString &caption, int widthTwips, int heightTwips)
@@ -10,4 +11,18 @@ void SetUpWindow(QWidget *window, const QString &name, const QString &caption, i
     window->setWindowTitle(caption);
     window->setLayoutDirection(Qt::RightToLeft);
     SetClientSizeTwips(window, widthTwips, heightTwips);
+}
+
+void SetUpPanel(QFrame *frame, const QString &name)
+{
+    frame->setObjectName(name);
+    frame->setProperty("panel", true);
+    frame->setFrameShape(QFrame::StyledPanel);
+}
+
+QFrame *MakePanel(QWidget *parent, const QString &name)
+{
+    auto *frame = new QFrame(parent);
+    SetUpPanel(frame, name);
+    return frame;
 }

@@ -2,9 +2,15 @@
 
 #include <QString>
 
+class QFrame;
 class QWidget;
 
 // What every window of the program sets first: its name (the one other code and
 // the tests find it by), its caption, right-to-left reading and its client area in
 // twips. Its face is the application's Persian text face.
 void SetUpWindow(QWidget *window, const QString &name, const QString &caption, int widthTwips, int heightTwips);
+
+// A panel: a framed area the skins draw as one (their QFrame[panel="true"] rule),
+// with the name it is found by.
+void SetUpPanel(QFrame *frame, const QString &name);
+QFrame *MakePanel(QWidget *parent, const QString &name);

@@ -1,5 +1,6 @@
 #include "info/frmravansanji.h"
 
+#include "gui/window_setup.h"
 #include "gui/app_context.h"
 #include "gui/fonts.h"
 #include "gui/navigation.h"
@@ -68,10 +69,7 @@ void Frmravansanji::ShowModal(AppContext &ctx)
 
 void Frmravansanji::BuildControls()
 {
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setProperty("panel", true);
-    frame->setFrameShape(QFrame::StyledPanel);
+    auto *frame = MakePanel(this, QStringLiteral("Frame1"));
     PlaceTwips(frame, 90, 45, 11985, 7875);
 
     auto *picture = new ArtworkView(QStringLiteral("Picture1"), PaintQuestionnaireArtwork, frame);

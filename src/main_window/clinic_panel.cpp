@@ -1,6 +1,7 @@
 #include "main_window/clinic_panel.h"
 
 #include "core/data_control.h"
+#include "gui/window_setup.h"
 #include "gui/app_context.h"
 #include "gui/bindings.h"
 #include "gui/messages.h"
@@ -14,9 +15,7 @@
 ClinicPanel::ClinicPanel(AppContext &ctx, QWidget *parent)
     : QFrame(parent), m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("Frame9"));
-    setProperty("panel", true);
-    setFrameShape(QFrame::StyledPanel);
+    SetUpPanel(this, QStringLiteral("Frame9"));
     hide();
 
     struct Row {

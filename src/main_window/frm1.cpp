@@ -6,6 +6,7 @@
 #include "core/queries.h"
 #include "core/single_instance.h"
 #include "core/version.h"
+#include "gui/window_setup.h"
 #include "gui/app_context.h"
 #include "gui/bindings.h"
 #include "gui/fonts.h"
@@ -171,10 +172,7 @@ void Frm1::BuildFixedParts()
 
 void Frm1::BuildButtonFrame()
 {
-    m_frame7 = new QFrame(this);
-    m_frame7->setObjectName(QStringLiteral("Frame7"));
-    m_frame7->setProperty("panel", true);
-    m_frame7->setFrameShape(QFrame::StyledPanel);
+    m_frame7 = MakePanel(this, QStringLiteral("Frame7"));
     m_frame7->setMouseTracking(true);
     m_frame7->installEventFilter(this);
     PlaceTwips(m_frame7, 8400, 855, 2520, 7140);

@@ -2,6 +2,7 @@
 
 #include "core/data_control.h"
 #include "core/leading_number.h"
+#include "gui/window_setup.h"
 #include "gui/app_context.h"
 #include "gui/bindings.h"
 #include "gui/messages.h"
@@ -49,9 +50,7 @@ QPlainTextEdit *AddTextBox(QFrame *frame, int index, int top, int height)
 QuestionEditor::QuestionEditor(AppContext &ctx, QWidget *parent)
     : QFrame(parent), m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("Frame1"));
-    setProperty("panel", true);
-    setFrameShape(QFrame::StyledPanel);
+    SetUpPanel(this, QStringLiteral("Frame1"));
     hide();
     QFrame *frame = this;
 

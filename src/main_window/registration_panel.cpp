@@ -3,6 +3,7 @@
 #include "core/data_control.h"
 #include "core/solar_date.h"
 #include "core/subject_rows.h"
+#include "gui/window_setup.h"
 #include "gui/app_context.h"
 #include "gui/bindings.h"
 #include "gui/caption_label.h"
@@ -28,9 +29,7 @@ constexpr int kRow3 = 1560;
 RegistrationPanel::RegistrationPanel(AppContext &ctx, QWidget *parent)
     : QFrame(parent), m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("Frame10"));
-    setProperty("panel", true);
-    setFrameShape(QFrame::StyledPanel);
+    SetUpPanel(this, QStringLiteral("Frame10"));
     hide();
 
     // Labels stand right of their boxes; the window reads right to left.

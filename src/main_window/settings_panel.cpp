@@ -1,6 +1,7 @@
 #include "main_window/settings_panel.h"
 
 #include "core/data_control.h"
+#include "gui/window_setup.h"
 #include "gui/app_context.h"
 #include "gui/bindings.h"
 #include "gui/messages.h"
@@ -16,9 +17,7 @@
 SettingsPanel::SettingsPanel(AppContext &ctx, QWidget *parent)
     : QFrame(parent), m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("Frame8"));
-    setProperty("panel", true);
-    setFrameShape(QFrame::StyledPanel);
+    SetUpPanel(this, QStringLiteral("Frame8"));
     hide();
 
     auto addButton = [this](const char *name, const QString &caption, int top) {

@@ -2,6 +2,7 @@
 
 #include "core/leading_number.h"
 #include "core/skin_files.h"
+#include "gui/window_setup.h"
 #include "gui/app_context.h"
 #include "gui/messages.h"
 #include "platform/twips.h"
@@ -13,9 +14,7 @@
 ThemePanel::ThemePanel(AppContext &ctx, QWidget *parent)
     : QFrame(parent), m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("Frame6"));
-    setProperty("panel", true);
-    setFrameShape(QFrame::StyledPanel);
+    SetUpPanel(this, QStringLiteral("Frame6"));
     hide();
 
     m_txtthema = new QLineEdit(this);

@@ -61,10 +61,7 @@ void Navigation::ShowAnswerSheet(AppContext &ctx, const MainWindowValues &values
 
 void Frmpas2::BuildControls()
 {
-    m_frame5 = new QFrame(this);
-    m_frame5->setObjectName(QStringLiteral("Frame5"));
-    m_frame5->setProperty("panel", true);
-    m_frame5->setFrameShape(QFrame::StyledPanel);
+    m_frame5 = MakePanel(this, QStringLiteral("Frame5"));
     PlaceTwips(m_frame5, 0, 0, 7890, 645);
     m_skinLabel1 = new QLabel(Frmpas2Texts::Title(), m_frame5);
     m_skinLabel1->setObjectName(QStringLiteral("SkinLabel1"));
@@ -112,10 +109,7 @@ void Frmpas2::BuildControls()
 
 void Frmpas2::BuildAnswerGrid()
 {
-    m_frame1 = new QFrame(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setProperty("panel", true);
-    m_frame1->setFrameShape(QFrame::StyledPanel);
+    m_frame1 = MakePanel(this, QStringLiteral("Frame1"));
     PlaceTwips(m_frame1, 135, 900, 4920, 3975);
 
     m_txt1.fill(nullptr, kItems + 1);

@@ -125,10 +125,7 @@ void FrmkLID::setMainWindowValues(const MainWindowValues &values)
 
 void FrmkLID::BuildIdentityPanel()
 {
-    m_frame1 = new QFrame(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setProperty("panel", true);
-    m_frame1->setFrameShape(QFrame::StyledPanel);
+    m_frame1 = MakePanel(this, QStringLiteral("Frame1"));
     PlaceTwips(m_frame1, 240, 240, 9900, 2280);
 
     struct Field {
@@ -176,10 +173,7 @@ void FrmkLID::BuildIdentityPanel()
 
 void FrmkLID::BuildResultPanel()
 {
-    m_frame3 = new QFrame(this);
-    m_frame3->setObjectName(QStringLiteral("Frame3"));
-    m_frame3->setProperty("panel", true);
-    m_frame3->setFrameShape(QFrame::StyledPanel);
+    m_frame3 = MakePanel(this, QStringLiteral("Frame3"));
     PlaceTwips(m_frame3, 240, 2760, 9900, 2160);
 
     auto *heading = new QLabel(FrmkLIDTexts::ResultLabel(), m_frame3);
@@ -265,10 +259,7 @@ void FrmkLID::BuildButtons()
 
 void FrmkLID::BuildHelpPanel()
 {
-    m_frame2 = new QFrame(this);
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
-    m_frame2->setProperty("panel", true);
-    m_frame2->setFrameShape(QFrame::StyledPanel);
+    m_frame2 = MakePanel(this, QStringLiteral("Frame2"));
     m_frame2->hide();
 
     m_text4 = new QPlainTextEdit(m_frame2);

@@ -106,10 +106,7 @@ void FrmTest::BuildTitlePage()
 
 void FrmTest::BuildIdentityPanel()
 {
-    m_frame1 = new QFrame(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setProperty("panel", true);
-    m_frame1->setFrameShape(QFrame::StyledPanel);
+    m_frame1 = MakePanel(this, QStringLiteral("Frame1"));
     PlaceTwips(m_frame1, 315, 360, 10755, 2115);
 
     struct Field {
