@@ -14,15 +14,15 @@ QString CodeCriterion(const QString &code)
     return QStringLiteral("code='") + code + QLatin1Char('\'');
 }
 
-QString AnswerCode(const QString &typedCode)
+QString WithoutOuterBlanks(const QString &text)
 {
     int start = 0;
-    int end = int(typedCode.size());
-    while (start < end && typedCode.at(start) == QLatin1Char(' '))
+    int end = int(text.size());
+    while (start < end && text.at(start) == QLatin1Char(' '))
         ++start;
-    while (end > start && typedCode.at(end - 1) == QLatin1Char(' '))
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
         --end;
-    return typedCode.mid(start, end - start);
+    return text.mid(start, end - start);
 }
 
 std::optional<QString> SuggestNextCode(DataControl &ide)

@@ -13,8 +13,12 @@ namespace SubjectRows {
 // The criterion that finds a subject's rows by its code, used exactly as typed.
 QString CodeCriterion(const QString &code);
 
+// A text without its leading and trailing blanks (only blanks: tabs and line
+// breaks stay), as the Answer row keeps a code and IDE keeps a total and verdict.
+QString WithoutOuterBlanks(const QString &text);
+
 // The code as the Answer row keeps it: leading and trailing blanks removed.
-QString AnswerCode(const QString &typedCode);
+inline QString AnswerCode(const QString &typedCode) { return WithoutOuterBlanks(typedCode); }
 
 // The code proposed for a new subject: the leading number of the last IDE row's
 // code plus one, raised while a subject already has it, worked out exactly on the

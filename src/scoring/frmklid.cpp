@@ -45,18 +45,6 @@ QString NumberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-// The text without leading and trailing blanks, as Kol and comment are stored.
-QString WithoutOuterBlanks(const QString &text)
-{
-    int start = 0;
-    int end = int(text.size());
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QPushButton *AddButton(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                        int height)
 {
@@ -439,8 +427,8 @@ void FrmkLID::Command2_Click()
     if (!m_adodc5->hasCurrentRow()) {
         error = FrmkLIDTexts::NoIdentityRow();
     } else {
-        m_adodc5->setField(QStringLiteral("comment"), WithoutOuterBlanks(m_skinLabel3->text()));
-        m_adodc5->setField(QStringLiteral("Kol"), WithoutOuterBlanks(m_text2->text()));
+        m_adodc5->setField(QStringLiteral("comment"), SubjectRows::WithoutOuterBlanks(m_skinLabel3->text()));
+        m_adodc5->setField(QStringLiteral("Kol"), SubjectRows::WithoutOuterBlanks(m_text2->text()));
         if (!m_adodc5->Update())
             error = m_adodc5->lastError();
     }
