@@ -1,5 +1,6 @@
 #include "backup/exitpro.h"
 
+#include "gui/window_setup.h"
 #include "gui/app_context.h"
 #include "gui/navigation.h"
 #include "backup/exitpro_texts.h"
@@ -164,11 +165,9 @@ void exitpro::closeEvent(QCloseEvent *event)
 
 void exitpro::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_command1->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    // Esc clicks the window's cancel button.
+    if (!HandleEscape(event, m_command1))
+        QWidget::keyPressEvent(event);
 }
 
 void exitpro::mouseMoveEvent(QMouseEvent *event)

@@ -332,11 +332,9 @@ void Frmbackup::closeEvent(QCloseEvent *event)
 
 void Frmbackup::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_command1->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    // Esc clicks the window's cancel button.
+    if (!HandleEscape(event, m_command1))
+        QWidget::keyPressEvent(event);
 }
 
 void Frmbackup::b1_Click()

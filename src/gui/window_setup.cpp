@@ -2,7 +2,9 @@
 
 #include "platform/twips.h"
 
+#include <QAbstractButton>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QWidget>
 
 void SetUpWindow(QWidget *window, const QString &name, const QString &caption, int widthTwips, int heightTwips)
@@ -25,4 +27,14 @@ QFrame *MakePanel(QWidget *parent, const QString &name)
     auto *frame = new QFrame(parent);
     SetUpPanel(frame, name);
     return frame;
+}
+
+bool HandleEscape(QKeyEvent *event, QAbstractButton *cancelButton)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
+        return false;
+    if (cancelButton)
+        cancelButton->click();
+    event->accept();
+    return true;
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QFrame;
+class QKeyEvent;
 class QWidget;
 
 // What every window of the program sets first: its name (the one other code and
@@ -14,3 +16,8 @@ void SetUpWindow(QWidget *window, const QString &name, const QString &caption, i
 // with the name it is found by.
 void SetUpPanel(QFrame *frame, const QString &name);
 QFrame *MakePanel(QWidget *parent, const QString &name);
+
+// The Esc key of a window: it clicks the window's cancel button, or, when the
+// window has none, does nothing (a dialog would otherwise close itself). True when
+// the key was Esc and has been dealt with.
+bool HandleEscape(QKeyEvent *event, QAbstractButton *cancelButton);

@@ -1,6 +1,7 @@
 #include "info/about.h"
 
 #include "core/version.h"
+#include "gui/window_setup.h"
 #include "gui/app_context.h"
 #include "gui/navigation.h"
 #include "platform/twips.h"
@@ -230,12 +231,9 @@ void About::Command1_Click()
 
 void About::keyPressEvent(QKeyEvent *event)
 {
-    // Command1 is the window's cancel button: Esc clicks it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_command1->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Esc clicks the window's cancel button.
+    if (!HandleEscape(event, m_command1))
+        QDialog::keyPressEvent(event);
 }
 
 void About::paintEvent(QPaintEvent *)

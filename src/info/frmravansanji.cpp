@@ -146,10 +146,7 @@ void Frmravansanji::Command1_Click()
 
 void Frmravansanji::keyPressEvent(QKeyEvent *event)
 {
-    // Command1 is the window's cancel button: Esc clicks it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_command1->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Esc clicks the window's cancel button.
+    if (!HandleEscape(event, m_command1))
+        QDialog::keyPressEvent(event);
 }

@@ -338,10 +338,7 @@ void FrmCode::Command6_Click()
 
 void FrmCode::keyPressEvent(QKeyEvent *event)
 {
-    // "خروج" is not the cancel button here: Esc does not close the window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // The window has no cancel button: Esc does not close it.
+    if (!HandleEscape(event, nullptr))
+        QDialog::keyPressEvent(event);
 }

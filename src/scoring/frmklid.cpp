@@ -532,10 +532,7 @@ void FrmkLID::closeEvent(QCloseEvent *event)
 
 void FrmkLID::keyPressEvent(QKeyEvent *event)
 {
-    // No button of this window is its cancel button: Esc does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // The window has no cancel button: Esc does not close it.
+    if (!HandleEscape(event, nullptr))
+        QDialog::keyPressEvent(event);
 }

@@ -398,9 +398,6 @@ void FrmTest::closeEvent(QCloseEvent *event)
 void FrmTest::keyPressEvent(QKeyEvent *event)
 {
     // The window has no cancel button: Esc does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!HandleEscape(event, nullptr))
+        QDialog::keyPressEvent(event);
 }

@@ -196,10 +196,7 @@ void FrmUpdate::closeEvent(QCloseEvent *event)
 
 void FrmUpdate::keyPressEvent(QKeyEvent *event)
 {
-    // Esc clicks "خروج", the window's cancel button.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_command2->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Esc clicks the window's cancel button.
+    if (!HandleEscape(event, m_command2))
+        QDialog::keyPressEvent(event);
 }
